@@ -1,0 +1,20 @@
+// The real desktop: Qt's message boxes and file dialogs, shown over the active window.
+#pragma once
+
+#include "platform/Desktop.h"
+
+namespace tl58 {
+
+class QtDesktop final : public Desktop {
+public:
+    using Desktop::ShowMessage;
+
+    void Beep() override;
+    void ShowMessage(const QString& text, const QString& caption) override;
+    Answer Ask(const QString& question) override;
+    bool Confirm(const QString& question) override;
+    std::optional<QString> ChooseFileToOpen(const FileQuery& query) override;
+    std::optional<QString> ChooseFileToSave(const FileQuery& query) override;
+};
+
+} // namespace tl58

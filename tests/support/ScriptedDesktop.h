@@ -1,0 +1,46 @@
+// A desktop that records what it is shown and answers from a script. With no answer left, the user cancels.
+#pragma once
+
+#include "platform/Desktop.h"
+
+#include <deque>
+#include <ostream>
+
+// Lets GoogleTest print Qt's strings.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace tl58 {
+
+struct ScriptedDesktop : Desktop {
+    int Beeps = 0;
+    QStringList Messages;
+    QStringList Questions;
+    std::deque<Answer> Answers;
+    std::deque<QString> FileNames;
+
+    using Desktop::ShowMessage;
+
+    void Beep() override { ++Beeps; }
+    void ShowMessage(const QString& text, const QString& /*caption*/) override { Messages << text; }
+    Answer Ask(const QString& question) override {
+        Questions << question;
+        return Next(Answers).value_or(Answer::Cancel);
+    }
+    bool Confirm(const QString& question) override { return Ask(question) == Answer::Yes; }
+    std::optional<QString> ChooseFileToOpen(const FileQuery& /*query*/) override { return Next(FileNames); }
+    std::optional<QString> ChooseFileToSave(const FileQuery& /*query*/) override { return Next(FileNames); }
+
+private:
+    template <typename T>
+    static std::optional<T> Next(std::deque<T>& script) {
+        if (script.empty())
+            return std::nullopt;
+        T next = script.front();
+        script.pop_front();
+        return next;
+    }
+};
+
+} // namespace tl58
