@@ -1,0 +1,19 @@
+// The help file beside the program, and which of its topics belongs to a widget.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tl58 {
+
+class Desktop;
+
+// A topic is the name of an anchor in the help file. A widget without one has that of its parent.
+void SetHelpTopic(QWidget& widget, const QString& topic);
+[[nodiscard]] QString HelpTopicOf(const QWidget* widget);
+
+// Opens the help window of `owner` at the topic; an empty one is the contents.
+void ShowHelp(Desktop& desktop, QWidget& owner, const QString& topic);
+
+} // namespace tl58
