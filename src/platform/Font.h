@@ -1,0 +1,12 @@
+// The one typeface of windows and paper.
+#pragma once
+
+#include <QFont>
+
+namespace tl58 {
+
+inline QFont ProgramFont(int points = 9) {
+    return QFont(QStringList{"MS Sans Serif", "Liberation Sans"}, points);
+}
+
+} // namespace tl58
