@@ -1,0 +1,16 @@
+// Runs the benchmarks with an application object, off screen unless told otherwise.
+
+#include "platform/Font.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    QApplication::setFont(tl58::ProgramFont());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
