@@ -11,6 +11,11 @@ namespace tl58 {
 
 constexpr int kComPortCount = 16;
 
+// The port to open for a configured one, which a file may have put out of range.
+constexpr int UsableComPort(int index) {
+    return index >= 0 && index < kComPortCount ? index : 0;
+}
+
 // The contents of a file, or nothing when there is none.
 using ConfigFile = std::optional<std::vector<Byte>>;
 
@@ -42,9 +47,6 @@ struct ConfigRecord {
     // The files' new contents. Whatever an existing file has behind our fields stays.
     [[nodiscard]] std::vector<Byte> WriteMain(const ConfigFile& existing) const;
     [[nodiscard]] std::vector<Byte> WriteCompanion(std::vector<Byte> existing) const;
-
-    // The port to open, 0 to 15.
-    int UsableComPort() const { return ComPort >= 0 && ComPort < kComPortCount ? ComPort : 0; }
 };
 
 } // namespace tl58

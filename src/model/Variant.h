@@ -46,6 +46,8 @@ constexpr const Variant* FindVariant(int hardwareCode) {
     return nullptr;
 }
 
+constexpr Byte kFamilyMask = 0x70; // the bits of the family code that a radio is judged by
+
 constexpr bool IsMobileFamily(int familyCode) {
     return kHighNibble.Get(familyCode) == 0 || kHighNibble.Get(familyCode) == 2;
 }

@@ -10,4 +10,9 @@ inline QFont ProgramFont(int points = 9) {
     return QFont(QStringList{"MS Sans Serif", "Liberation Sans"}, points);
 }
 
+inline QFont Bold(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
 } // namespace tl58

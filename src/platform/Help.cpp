@@ -2,10 +2,12 @@
 
 #include "platform/Desktop.h"
 
+#include <QApplication>
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QHelpEvent>
+#include <QShortcut>
 #include <QTextBrowser>
 
 namespace tl58 {
@@ -25,6 +27,27 @@ QWidget& HelpWindow(QWidget& owner) {
     (new QVBoxLayout(window))->addWidget(new QTextBrowser);
     return *window;
 }
+
+// Qt hands a context-help click up from the control to its window.
+class ContextHelp : public QObject {
+public:
+    ContextHelp(Desktop& desktop, QWidget& window) : QObject(&window), m_desktop(desktop), m_window(window) {}
+
+    void ShowFor(const QWidget* control) { ShowHelp(m_desktop, m_window, HelpTopicOf(control ? control : &m_window)); }
+
+    bool eventFilter(QObject* /*window*/, QEvent* event) override {
+        if (event->type() != QEvent::WhatsThis && event->type() != QEvent::QueryWhatsThis)
+            return false;
+        event->accept();
+        if (event->type() == QEvent::WhatsThis)
+            ShowFor(m_window.childAt(static_cast<QHelpEvent*>(event)->pos()));
+        return true;
+    }
+
+private:
+    Desktop& m_desktop;
+    QWidget& m_window;
+};
 
 } // namespace
 
@@ -54,6 +77,14 @@ void ShowHelp(Desktop& desktop, QWidget& owner, const QString& topic) {
     QUrl url = QUrl::fromLocalFile(path);
     url.setFragment(topic.isEmpty() ? "contents" : topic);
     window.findChild<QTextBrowser*>()->setSource(url);
+}
+
+void EnableContextHelp(Desktop& desktop, QWidget& window) {
+    auto* help = new ContextHelp(desktop, window);
+    window.setWindowFlag(Qt::WindowContextHelpButtonHint);
+    window.installEventFilter(help);
+    QObject::connect(new QShortcut(Qt::SHIFT | Qt::Key_F1, &window), &QShortcut::activated, help,
+                     [help] { help->ShowFor(QApplication::focusWidget()); });
 }
 
 } // namespace tl58

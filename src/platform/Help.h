@@ -16,4 +16,7 @@ void SetHelpTopic(QWidget& widget, const QString& topic);
 // Opens the help window of `owner` at the topic; an empty one is the contents.
 void ShowHelp(Desktop& desktop, QWidget& owner, const QString& topic);
 
+// Context help for a window: the caption's help button and a click on a control, or Shift+F1 on the focused one.
+void EnableContextHelp(Desktop& desktop, QWidget& window);
+
 } // namespace tl58

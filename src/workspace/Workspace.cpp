@@ -26,6 +26,11 @@ void Workspace::Replace(const RadioData& data, const QString& fileName) {
     emit DataReplaced();
 }
 
+void Workspace::Update(const RadioData& data) {
+    m_data = data;
+    emit DataUpdated();
+}
+
 bool Workspace::LoadDataFile(const QString& path) {
     RadioData next = m_data;
     if (!ReadDataFile(m_desktop, path, next))
@@ -42,10 +47,9 @@ bool Workspace::SaveDataFile(const QString& path) {
     }
     if (!WriteFile(m_desktop, path, EncodeDataFile(next)))
         return false;
-    m_data = next;
     m_dataModified = false;
     m_currentFileName = path;
-    emit DataSaved();
+    Update(next);
     return true;
 }
 

@@ -25,6 +25,8 @@ public:
     RadioData& Adjust() { return m_data; }
     // Other data, as yet unmodified. The file name is empty for data from a radio.
     void Replace(const RadioData& data, const QString& fileName);
+    // The same data after a save or a send.
+    void Update(const RadioData& data);
 
     bool DataModified() const { return m_dataModified; }
     const QString& CurrentFileName() const { return m_currentFileName; }
@@ -53,7 +55,8 @@ public:
 
 signals:
     void DataReplaced();
-    void DataSaved();
+    // The same data, changed by something other than a page: a save or a send sets bits that the radio requires.
+    void DataUpdated();
 
 private:
     Desktop& m_desktop;

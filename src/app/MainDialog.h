@@ -1,0 +1,57 @@
+// The program's one window, and the commands of its menu, toolbar and keys.
+#pragma once
+
+#include "app/PageTabCtrl.h"
+#include "link/protocol/Cable.h"
+#include "workspace/Workspace.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+namespace tl58 {
+
+class DataStatusBar;
+
+class CMainDialog : public QMainWindow {
+    Q_OBJECT
+
+public:
+    CMainDialog(Workspace& workspace, Cable cable);
+
+    Workspace& Work() const { return m_workspace; }
+    CPageTabCtrl& Tabs() const { return *m_tabs; }
+
+    // Makes a field that stores when it is left do so now: menus, toolbar and close box take no focus from it.
+    void CommitTyping();
+    // Whether the caller may go on and replace the data: it was unmodified, has been saved, or may be discarded.
+    [[nodiscard]] bool AskSaveChanges();
+
+    // The user picked an item of the MODEL list.
+    void OnModelChanged(int index);
+
+    QSize sizeHint() const override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // An action that commits pending typing before it runs.
+    QAction* Command(const QString& text, const std::function<void()>& run);
+    void BuildCommands();
+    void AddPageCommands(QMenu& menu);
+
+    void OnDataReplaced();
+    void OnFileOpen();
+    bool OnFileSave();
+    void OnFileExit();
+    void OnReadFromRadio();
+    void OnSendToRadio();
+
+    Workspace& m_workspace;
+    Cable m_cable;
+    CPageTabCtrl* m_tabs;
+    DataStatusBar* m_status;
+};
+
+} // namespace tl58

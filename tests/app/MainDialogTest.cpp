@@ -1,0 +1,190 @@
+#include "controls/ScrollPage.h"
+#include "model/DefaultData.h"
+#include "platform/Files.h"
+#include "platform/Help.h"
+#include "platform/InstanceLock.h"
+#include "platform/Text.h"
+#include "support/MainWindowFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTextBrowser>
+
+namespace tl58 {
+namespace {
+
+class MainDialogTest : public MainWindowFixture {
+protected:
+    QString Label(const char* name) { return Window->findChild<QLabel*>(name)->text(); }
+    void Run(const QString& command, const QString& fileName) {
+        Desk.FileNames = {fileName};
+        Command(command).trigger();
+    }
+    void OpenPortable() {
+        ASSERT_TRUE(ReplaceFile("hand.TLP", MakeDefaultFile(kVariants[3])));
+        Run("&Open File", "hand.TLP");
+    }
+};
+
+TEST_F(MainDialogTest, TabsAndLabelsFollowTheFileThatIsOpened) {
+    Start();
+    EXPECT_EQ(Label("file"), "File:DEFAULTU.TLM");
+    EXPECT_EQ(Label("model"), "QM-5600-KS8J-70(UHF)");
+    QTest::keyClick(&*Window, Qt::Key_F7);
+    EXPECT_EQ(Window->Tabs().SelectedTab(), "DTMF ANI");
+
+    OpenPortable();
+    EXPECT_EQ(Label("file"), "File:hand.TLP");
+    EXPECT_EQ(Label("model"), "QM-814B(VHF)");
+    EXPECT_EQ(Window->Tabs().SelectedTab(), "Global 1");
+    QTest::keyClick(&*Window, Qt::Key_F7);
+    EXPECT_EQ(Window->Tabs().SelectedTab(), "5-Tone");
+    Command("&DTMF ANI").trigger();
+    EXPECT_EQ(Window->Tabs().SelectedTab(), "DTMF ANI");
+    EXPECT_FALSE(Command("&Mobile Special").isEnabled());
+    EXPECT_EQ(Desk.Messages, QStringList());
+}
+
+TEST_F(MainDialogTest, AFileThatFailsAtStartLeavesTheBuiltInData) {
+    Start("gone.TLM");
+    EXPECT_EQ(Desk.Messages, QStringList{"Problem opening file\n    gone.TLM\n\n   Press any key"});
+    EXPECT_EQ(Label("file"), "File:<NONE>");
+    Run("&Save File", "new");
+    EXPECT_EQ(ReadFile("new.TLM"), MakeDefaultFile(kVariants[0]));
+}
+
+TEST_F(MainDialogTest, SaveCompletesTheNameAndRefusesTheOtherModels) {
+    Start();
+    ASSERT_TRUE(QDir().mkdir("fleet.v2"));
+    Run("&Save File", "fleet.v2/car");
+    EXPECT_TRUE(QFile::exists("fleet.v2/car.TLM"));
+    EXPECT_EQ(Label("file"), "File:car.TLM");
+
+    Run("&Save File", "car.TLP");
+    Run("&Open File", "notes.txt");
+    EXPECT_FALSE(QFile::exists("car.TLP"));
+    EXPECT_EQ(Desk.Messages, (QStringList{"Problem opening file\n    car.TLP\n\n   Press any key",
+                                          "Problem opening file\n    notes.txt\n\n   Press any key"}));
+}
+
+TEST_F(MainDialogTest, TheWindowClosesOnlyWhenTheChangesAreSavedOrGivenUp) {
+    const struct {
+        Answer Given;
+        std::deque<QString> FileNames;
+        bool Closes;
+        bool StaysModified;
+    } cases[] = {
+        {Answer::Cancel, {}, false, true},   {Answer::Yes, {}, false, true}, {Answer::Yes, {"no/folder"}, false, true},
+        {Answer::Yes, {"car"}, true, false}, {Answer::No, {}, true, true},
+    };
+    for (const auto& test : cases) {
+        Start();
+        Work.Edit();
+        Desk.Answers = {test.Given};
+        Desk.FileNames = test.FileNames;
+        Command("&Exit").trigger();
+        EXPECT_EQ(Window->isVisible(), !test.Closes);
+        EXPECT_EQ(Work.DataModified(), test.StaysModified);
+    }
+}
+
+TEST_F(MainDialogTest, ChangesGivenUpForAnOpenThatFailsStillCount) {
+    Start();
+    Work.Edit();
+    Desk.Answers = {Answer::No};
+    Run("&Open File", "gone.TLM");
+    EXPECT_TRUE(Work.DataModified());
+}
+
+TEST_F(MainDialogTest, TheTabsAreLockedForAMomentAfterAModelChange) {
+    Start();
+    Window->OnModelChanged(2);
+    EXPECT_EQ(Label("model"), "QM-817B(UHF)");
+    QTest::keyClick(&*Window, Qt::Key_F3);
+    Command("&ZONE").trigger();
+    EXPECT_EQ(Window->Tabs().SelectedTab(), "Global 1");
+    WaitForTabs();
+    QTest::keyClick(&*Window, Qt::Key_F3);
+    EXPECT_EQ(Window->Tabs().SelectedTab(), "Key Assignment");
+}
+
+TEST_F(MainDialogTest, ATypedSerialNumberIsCheckedFilledUpAndSaved) {
+    Work.ServiceMode = true;
+    Start();
+    Work.ProductionSerial = "0N010007";
+    auto* field = Window->findChild<QLineEdit*>("serialNumber");
+    field->setFocus();
+    QTest::keyClicks(field, "1Xc2A3");
+    EXPECT_EQ(field->text(), "1C23");
+    EXPECT_EQ(Work.ProductionSerial, "");
+
+    Run("&Save File", "car");
+    const FileBytes file = ReadFile("car.TLM").value();
+    EXPECT_EQ(FileBytes(file.end() - 4, file.end()), (FileBytes{0x11, 0x23, 0x00, 0x00}));
+}
+
+TEST_F(MainDialogTest, ConfigureWritesThePortAndKeepsEachFilesOwnLimits) {
+    const auto choose = [this](int index, Qt::Key key) {
+        OnNextDialog([=](QDialog& dialog) {
+            dialog.findChild<QComboBox*>()->setCurrentIndex(index);
+            QTest::keyClick(&dialog, key);
+            if (dialog.isVisible())
+                dialog.accept();
+        });
+        Command("&Configure").trigger();
+    };
+    ASSERT_TRUE(ReplaceFile("RZ36.CFG", FileBytes(56, 0x01)));
+    Work.ReadConfig();
+    Start();
+
+    choose(5, Qt::Key_Escape);
+    EXPECT_FALSE(QFile::exists("TL58.CFG"));
+
+    FileBytes expected{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0};
+    for (int i = 0; i < 10; ++i)
+        expected.insert(expected.end(), {255, 0});
+    choose(2, Qt::Key_Return);
+    EXPECT_EQ(ReadFile("TL58.CFG"), expected);
+
+    expected[0] = 15;
+    expected.resize(50);
+    expected.insert(expected.end(), {255, 0, 255, 0, 255, 0});
+    choose(15, Qt::Key_Return);
+    EXPECT_EQ(ReadFile("TL58.CFG"), expected);
+
+    ASSERT_TRUE(QFile::remove("TL58.CFG") && QDir().mkdir("TL58.CFG"));
+    choose(1, Qt::Key_Return);
+    EXPECT_EQ(Desk.Messages, QStringList{"Problem Saving file\n    TL58.CFG\n\n   Press any key"});
+}
+
+TEST_F(MainDialogTest, HelpOpensAtThePageAndHasATopicForEveryTab) {
+    Start();
+    for (const PageEntry& entry : PageTable()) {
+        Activate();
+        Window->Tabs().SelectTab(entry.Tab);
+        QTest::keyClick(&*Window, Qt::Key_F1, Qt::ShiftModifier);
+        const auto* browser = Window->findChild<QTextBrowser*>();
+        ASSERT_NE(browser, nullptr);
+        const QString topic = HelpTopicOf(Window->Tabs().Page());
+        EXPECT_EQ(browser->source().fragment(), topic) << entry.Tab;
+        EXPECT_TRUE(browser->toHtml().contains("name=\"" + topic + '"')) << entry.Tab;
+    }
+}
+
+TEST_F(MainDialogTest, OnlyARunningCopyBlocksAStart) {
+    QFile::setPermissions(".", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(QDir::currentPath()));
+    {
+        InstanceLock first, second;
+        EXPECT_FALSE(first.AnotherIsRunning());
+        EXPECT_TRUE(second.AnotherIsRunning());
+    }
+    const std::string crashed = "2000000000\ntl58\n" + FromQt(QSysInfo::machineHostName()) + "\n";
+    ASSERT_TRUE(ReplaceFile("TL58_Mutex", FileBytes(crashed.begin(), crashed.end())));
+    EXPECT_FALSE(InstanceLock().AnotherIsRunning());
+}
+
+} // namespace
+} // namespace tl58
