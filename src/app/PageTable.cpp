@@ -2,6 +2,8 @@
 
 #include "app/MainDialog.h"
 #include "controls/ScrollPage.h"
+#include "pages/global/GlobalPages.h"
+#include "pages/options/DtmfAniPage.h"
 
 namespace tl58 {
 namespace {
@@ -20,14 +22,20 @@ CScrollPage* Create(CMainDialog& window) {
     return new Page(window.Work());
 }
 
+CScrollPage* CreateGlobal1(CMainDialog& window) {
+    auto* page = new CGlobal1Page(window.Work());
+    QObject::connect(page, &CGlobal1Page::ModelChanged, &window, &CMainDialog::OnModelChanged);
+    return page;
+}
+
 constexpr PageEntry kPages[] = {
-    {"Global 1", "Global&1", EmptyPage},
-    {"Global 2", "Global&2", EmptyPage},
+    {"Global 1", "Global&1", CreateGlobal1},
+    {"Global 2", "Global&2", Create<CGlobal2Page>},
     {.Tab = "Mobile Special", .MenuText = "&Mobile Special", .Create = EmptyPage, .MobileOnly = true},
     {"Key Assignment", "&Key Assignment", EmptyPage},
     {"RF Ch. List", "&RF Ch. List", EmptyPage},
     {"Zone", "&ZONE", EmptyPage},
-    {"DTMF ANI", "&DTMF ANI", EmptyPage},
+    {"DTMF ANI", "&DTMF ANI", Create<CDtmfAniPage>},
     {"5-Tone", "&5-Tone", EmptyPage},
 };
 
