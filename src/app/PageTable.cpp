@@ -2,8 +2,10 @@
 
 #include "app/MainDialog.h"
 #include "controls/ScrollPage.h"
+#include "fivetone/FiveTonePage.h"
 #include "pages/global/GlobalPages.h"
 #include "pages/options/DtmfAniPage.h"
+#include "pages/options/MobileSpecialPage.h"
 
 namespace tl58 {
 namespace {
@@ -31,12 +33,12 @@ CScrollPage* CreateGlobal1(CMainDialog& window) {
 constexpr PageEntry kPages[] = {
     {"Global 1", "Global&1", CreateGlobal1},
     {"Global 2", "Global&2", Create<CGlobal2Page>},
-    {.Tab = "Mobile Special", .MenuText = "&Mobile Special", .Create = EmptyPage, .MobileOnly = true},
+    {.Tab = "Mobile Special", .MenuText = "&Mobile Special", .Create = Create<CMobileSpecialPage>, .MobileOnly = true},
     {"Key Assignment", "&Key Assignment", EmptyPage},
     {"RF Ch. List", "&RF Ch. List", EmptyPage},
     {"Zone", "&ZONE", EmptyPage},
     {"DTMF ANI", "&DTMF ANI", Create<CDtmfAniPage>},
-    {"5-Tone", "&5-Tone", EmptyPage},
+    {"5-Tone", "&5-Tone", Create<CFiveTonePage>},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "controls/Form.h"
 
+#include "controls/ClickEdits.h"
 #include "controls/CodeEdits.h"
 #include "controls/ComboBoxes.h"
 #include "controls/NumberEdit.h"
@@ -36,6 +37,13 @@ CNumberEdit* NewNumberEdit(Desktop& desktop, const FormEdit& edit) {
     auto* field = new CNumberEdit(desktop);
     field->SetFormat({.IntegerDigits = edit.Length});
     field->AddExcludedChars(" +-");
+    return field;
+}
+
+CFilterClickEdit* NewDecimalEdit(const FormEdit& edit) {
+    auto* field = new CFilterClickEdit;
+    field->SetMode(CFilterClickEdit::Mode::Decimal);
+    field->SetTextLimit(edit.Length);
     return field;
 }
 
@@ -176,7 +184,7 @@ Form::Control Form::NewList(const FormCell& cell, const FormList& list) {
 
 Form::Control Form::NewEdit(const FormCell& cell, const FormEdit& edit) {
     const auto known = std::make_shared<std::string>(); // the stored text that the field's own stands for
-    FieldEdit* field = nullptr;
+    FilteredEdit* field = nullptr;
     const auto storeEveryKey = [&](auto* made, auto keyTyped) {
         field = made;
         connect(made, keyTyped, this, [this, made, &edit, known] {
@@ -185,14 +193,17 @@ Form::Control Form::NewEdit(const FormCell& cell, const FormEdit& edit) {
             Fill(Refill::Changed);
         });
     };
+    const auto storeAtEnd = [&](auto* made, auto ended) {
+        field = made;
+        connect(made, ended, this, [this, made, &edit] { StoreNumber(*made, edit); });
+    };
     switch (edit.Kind) {
     case EditKind::Dtmf:
     case EditKind::PagingCode: storeEveryKey(NewDigitsEdit(m_desktop, edit), &CHexCodeEdit::HexEntry); break;
     case EditKind::Tag:
     case EditKind::Password: storeEveryKey(NewTagEdit(m_desktop, edit), &CTagEdit::TagChanged); break;
-    case EditKind::Number:
-        field = NewNumberEdit(m_desktop, edit);
-        connect(field, &FieldEdit::Left, this, [this, field, &edit] { StoreNumber(*field, edit); });
+    case EditKind::Number: storeAtEnd(NewNumberEdit(m_desktop, edit), &CNumberEdit::Left); break;
+    case EditKind::Decimal: storeAtEnd(NewDecimalEdit(edit), &CClickEdit::EditFinished); break;
     }
     return {field, &cell, [this, field, &edit, known](Refill which) {
                 const std::string before = std::exchange(*known, edit.Text(m_data));
@@ -203,7 +214,7 @@ Form::Control Form::NewEdit(const FormCell& cell, const FormEdit& edit) {
             }};
 }
 
-void Form::StoreNumber(FieldEdit& field, const FormEdit& edit) {
+void Form::StoreNumber(FilteredEdit& field, const FormEdit& edit) {
     if (!field.WasTyped())
         return;
     const std::string typed = FromQt(field.text());

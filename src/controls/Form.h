@@ -9,7 +9,7 @@ class QGridLayout;
 namespace tl58 {
 
 class Desktop;
-class FieldEdit;
+class FilteredEdit;
 class Workspace;
 
 // After each change every other cell follows the data: its value, its choices and whether it is enabled.
@@ -35,7 +35,7 @@ private:
     void AddCells(QGridLayout& grid, int line, const FormGroup& group, const FormRow& row);
     Control NewList(const FormCell& cell, const FormList& list);
     Control NewEdit(const FormCell& cell, const FormEdit& edit);
-    void StoreNumber(FieldEdit& field, const FormEdit& edit);
+    void StoreNumber(FilteredEdit& field, const FormEdit& edit);
     void Fill(Refill which);
 
     Desktop& m_desktop;

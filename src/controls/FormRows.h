@@ -23,6 +23,7 @@ struct FormList {
 // What an edit takes. A number is stored when the edit is left, the others at every key.
 enum class EditKind {
     Number,
+    Decimal,    // a number that may have a point; Enter stores it too, and Esc takes it back
     Dtmf,       // 0-9, A-D, '*' and '#'
     PagingCode, // 0-9 and A-D
     Tag,        // letters, digits and the blank

@@ -71,6 +71,10 @@ void FiveToneEntry::SetColumnText(int column, std::string_view text) {
         Name = MakeRadioText(text);
 }
 
+int CFiveToneEncodeEntry::ColumnValue(int column) const {
+    return column >= 6 ? Bit(column - 6).Get(InputDigits) : std::array{Mute, SelectMode, FirstExt}[column - 3];
+}
+
 void CFiveToneEncodeEntry::ToggleColumn(int column) {
     if (column == 3)
         Mute = Mute < 2 ? Mute + 1 : 0;
@@ -80,6 +84,10 @@ void CFiveToneEncodeEntry::ToggleColumn(int column) {
         FirstExt ^= 1;
     else if (column >= 6 && column <= 10)
         InputDigits ^= 1 << (column - 6);
+}
+
+int CFiveToneDecodeEntry::ColumnValue(int column) const {
+    return std::array{BeepTone, BeepMode, LedBlink, Ptt}[column - 3];
 }
 
 void CFiveToneDecodeEntry::ToggleColumn(int column) {

@@ -33,6 +33,7 @@ struct CFiveToneEncodeEntry : FiveToneEntry {
     Byte InputDigits = 0xFF; // columns 6-10, digit 1 in bit 0
     Byte EncodeFlag = 0;
 
+    int ColumnValue(int column) const;
     void ToggleColumn(int column);
 };
 
@@ -43,6 +44,7 @@ struct CFiveToneDecodeEntry : FiveToneEntry {
     Byte Ptt = 0;      // column 6
     Byte DecodeFlag = 0;
 
+    int ColumnValue(int column) const;
     void ToggleColumn(int column);
 };
 

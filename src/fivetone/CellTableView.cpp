@@ -1,0 +1,139 @@
+#include "fivetone/CellTableView.h"
+
+#include "controls/FilterEdit.h"
+#include "controls/Keys.h"
+#include "platform/Text.h"
+#include "workspace/Workspace.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace tl58 {
+namespace {
+
+constexpr int kNumberLength = 4;
+
+Cell CellOf(const QModelIndex& index) {
+    return {index.row() + 1, index.column() + 1};
+}
+
+QStringList Labels(const std::vector<std::string>& titles) {
+    QStringList labels;
+    for (const std::string& title : titles)
+        labels << ToQt(title);
+    return labels;
+}
+
+} // namespace
+
+class CellTableView::Delegate : public QStyledItemDelegate {
+public:
+    explicit Delegate(CellTableView& view) : QStyledItemDelegate(&view), m_view(view) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                          const QModelIndex& index) const override {
+        const CellKind kind = m_view.KindOf(index);
+        auto* editor = new CFilterEdit(parent);
+        if (kind == CellKind::Name)
+            editor->SetMode(CFilterEdit::Mode::Name, std::tuple_size_v<RadioText>);
+        else
+            editor->SetMode(CFilterEdit::Mode::ToneCode, kind == CellKind::Code ? kFiveToneCodeLength : kNumberLength);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        // Padding would use up the editor's length; a name keeps its leading blanks.
+        QString text = index.data().toString();
+        while (text.endsWith(' '))
+            text.chop(1);
+        static_cast<CFilterEdit*>(editor)->setText(m_view.KindOf(index) == CellKind::Name ? text : text.trimmed());
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* /*model*/, const QModelIndex& index) const override {
+        const auto& edit = *static_cast<CFilterEdit*>(editor);
+        if (edit.WasTyped())
+            m_view.Change(index, m_view.KindOf(index) == CellKind::Code ? edit.text().toUpper() : edit.text());
+    }
+
+private:
+    CellTableView& m_view;
+};
+
+CellTableView::CellTableView(Workspace& workspace, CellTable table)
+    : QTableWidget(static_cast<int>(table.RowTitles.size()), static_cast<int>(table.ColumnTitles.size())),
+      m_workspace(workspace), m_table(std::move(table)) {
+    setAccessibleName(ToQt(m_table.Title));
+    setVerticalHeaderLabels(Labels(m_table.RowTitles));
+    setHorizontalHeaderLabels(Labels(m_table.ColumnTitles));
+    setItemDelegate(new Delegate(*this));
+    setEditTriggers(AnyKeyPressed);
+    setSelectionMode(SingleSelection);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    connect(this, &QTableWidget::doubleClicked, this, &CellTableView::Activate);
+
+    // The table is always shown whole; the page around it does the scrolling.
+    const int letter = fontMetrics().horizontalAdvance('M');
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
+    for (int column = 0; column < columnCount(); ++column)
+        setColumnWidth(column, (KindOf(model()->index(0, column)) == CellKind::Stepped ? 6 : 11) * letter);
+    for (QHeaderView* header : {verticalHeader(), horizontalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setSectionsClickable(false);
+    }
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizeAdjustPolicy(AdjustToContents);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    for (int row = 0; row < rowCount(); ++row)
+        for (int column = 0; column < columnCount(); ++column)
+            setItem(row, column, new QTableWidgetItem);
+    FillCells();
+}
+
+void CellTableView::FillCells() {
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            const QModelIndex index = model()->index(row, column);
+            const CellKind kind = KindOf(index);
+            QTableWidgetItem& cell = *item(row, column);
+            cell.setText(ToQt(m_table.Text(m_workspace.Data(), CellOf(index))));
+            cell.setTextAlignment(Qt::AlignCenter);
+            cell.setFlags(
+                cell.flags().setFlag(Qt::ItemIsEditable, kind != CellKind::Fixed && kind != CellKind::Stepped));
+            cell.setBackground(kind == CellKind::Fixed ? palette().window() : palette().base());
+            cell.setForeground(kind == CellKind::Fixed ? palette().windowText() : palette().text());
+        }
+    }
+}
+
+void CellTableView::keyPressEvent(QKeyEvent* event) {
+    if (!IsEnter(*event) && event->key() != Qt::Key_Space)
+        QTableWidget::keyPressEvent(event);
+    else if (state() != EditingState && currentIndex().isValid())
+        Activate(currentIndex());
+}
+
+CellKind CellTableView::KindOf(const QModelIndex& index) const {
+    return m_table.Kind(m_workspace.Data(), CellOf(index));
+}
+
+void CellTableView::Activate(const QModelIndex& index) {
+    if (KindOf(index) == CellKind::Stepped)
+        Change(index, {});
+    else if (KindOf(index) != CellKind::Fixed)
+        edit(index);
+}
+
+void CellTableView::Change(const QModelIndex& index, const QString& typed) {
+    RadioData next = m_workspace.Data();
+    if (const Refusal refusal = m_table.Change(next, CellOf(index), FromQt(typed)))
+        return m_workspace.Desk().ShowMessage(ToQt(*refusal));
+    m_workspace.Edit() = next;
+    FillCells();
+}
+
+} // namespace tl58

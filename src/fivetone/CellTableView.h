@@ -1,0 +1,33 @@
+// A 5-Tone table on the screen, edited in place.
+#pragma once
+
+#include "fivetone/CellTable.h"
+
+#include <QTableWidget>
+
+namespace tl58 {
+
+class Workspace;
+
+// Enter, a double click or typing opens a cell's editor. Enter, a double click or the space bar steps a stepped cell.
+class CellTableView : public QTableWidget {
+public:
+    CellTableView(Workspace& workspace, CellTable table);
+
+    void FillCells();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class Delegate;
+
+    CellKind KindOf(const QModelIndex& index) const;
+    void Activate(const QModelIndex& index);
+    void Change(const QModelIndex& index, const QString& typed);
+
+    Workspace& m_workspace;
+    CellTable m_table;
+};
+
+} // namespace tl58

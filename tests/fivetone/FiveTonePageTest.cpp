@@ -1,0 +1,205 @@
+#include "fivetone/FiveTonePage.h"
+
+#include "model/DefaultData.h"
+#include "support/FormDriver.h"
+#include "support/SavedChanges.h"
+#include "support/ScriptedDesktop.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace tl58 {
+namespace {
+
+using Changes = SavedChanges::Changes;
+
+// Rows and columns count from 1.
+QString Shown(QWidget& holder, int row, int column) {
+    return holder.findChild<QTableWidget*>()->item(row - 1, column - 1)->text();
+}
+
+// Each key goes to whatever has the focus by then; '\r' is Enter and '\x1B' is Esc.
+void Press(const QString& keys) {
+    for (const QChar key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        QApplication::processEvents();
+    }
+}
+
+void Type(QWidget& holder, int row, int column, const QString& keys) {
+    auto& table = *holder.findChild<QTableWidget*>();
+    table.setFocus();
+    table.setCurrentCell(row - 1, column - 1);
+    Press(keys);
+}
+
+class FiveTonePageTest : public testing::TestWithParam<bool> {
+protected:
+    FiveTonePageTest() { FormDriver{Page}; }
+
+    static int At(int mobile, int portable) { return GetParam() ? portable : mobile; }
+
+    void InDialog(const QString& button, const std::function<void(QDialog&)>& act) {
+        QTimer::singleShot(0, [&] {
+            auto& dialog = *Page.findChild<QDialog*>();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+            act(dialog);
+            EXPECT_TRUE(dialog.isVisible());
+            dialog.close();
+        });
+        for (QPushButton* candidate : Page.findChildren<QPushButton*>())
+            if (candidate->text().startsWith(button))
+                return candidate->click();
+        FAIL() << "no such button";
+    }
+
+    ScriptedDesktop Desk;
+    Workspace Work{Desk};
+    SavedChanges Saved{Work, MakeDefaultData(VariantOf(GetParam(), true))};
+    CFiveTonePage Page{Work};
+};
+
+INSTANTIATE_TEST_SUITE_P(, FiveTonePageTest, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Portable" : "Mobile"; });
+
+TEST_P(FiveTonePageTest, StoresTheUserTonesAndTimes) {
+    EXPECT_EQ(Shown(Page, 1, 1), " 2400");
+    EXPECT_EQ(Shown(Page, 17, 2), "100");
+
+    Type(Page, 16, 5, "3000\r");
+    EXPECT_EQ(Shown(Page, 16, 5), " 3000");
+    Changes tone{{At(0x5E26, 0x557E), 0x27}, {At(0x5E27, 0x557F), 0xFF}};
+    if (!GetParam())
+        tone.insert({{0x5FB9, 0x1B}, {0x5FBB, 0x4C}}); // the decoder's window moves with it
+    EXPECT_EQ(Saved.Take(), tone);
+
+    Type(Page, 17, 5, "\r255\r");
+    Type(Page, 18, 5, "1275");
+    QApplication::focusWidget()->clearFocus();
+    EXPECT_EQ(Saved.Take(), (Changes{{At(0x5E6C, 0x55C4), 255}, {At(0x5E73, 0x55CB), 255}}));
+}
+
+TEST_P(FiveTonePageTest, OfTheFixedSetsOnlyTheMobilesTimesCanBeChanged) {
+    Type(Page, 1, 1, "1000\r");
+    EXPECT_FALSE(Work.DataModified());
+
+    Type(Page, 17, 1, "1\r");
+    Type(Page, 18, 4, "5\r");
+    EXPECT_EQ(Work.DataModified(), !GetParam());
+    EXPECT_EQ(Saved.Take(), (GetParam() ? Changes{} : Changes{{0x5E68, 1}, {0x5E72, 1}}));
+}
+
+TEST_P(FiveTonePageTest, StoresNothingThatIsRefusedCancelledOrNotTyped) {
+    const QString tone = "The tone must be from 300 to 3000 Hz.";
+    const QString period = "The period time must be from 1 to 255 ms.";
+    const QString gap = "The gap time must be from 5 to 1275 ms.";
+    const std::tuple<int, QString, QStringList> cases[] = {
+        {1, "299\r", {tone}},  {1, "3001\r", {tone}},   {1, "\r\b\r", {tone}},
+        {17, "0\r", {period}}, {17, "256\r", {period}}, {18, "4\r", {gap}},
+        {18, "1276\r", {gap}}, {1, "500\x1B", {}},      {1, "\r\r", {}},
+    };
+    for (const auto& [row, keys, messages] : cases) {
+        SCOPED_TRACE(keys.toStdString());
+        const QString before = Shown(Page, row, 5);
+        Type(Page, row, 5, keys);
+        EXPECT_EQ(std::exchange(Desk.Messages, {}), messages);
+        EXPECT_EQ(Shown(Page, row, 5), before);
+        EXPECT_FALSE(Work.DataModified());
+    }
+}
+
+TEST_P(FiveTonePageTest, EditsAnEncodeEntry) {
+    const int record = At(0x5C90 + 18, 0x5410 + 13);
+    InDialog("Encode", [&](QDialog& dialog) {
+        Type(dialog, 2, 1, "1fF2e456\r");
+        EXPECT_EQ(Shown(dialog, 2, 1), "12E45");
+        EXPECT_EQ(Saved.Take(), (Changes{{record + 2, 0x12}, {record + 3, 0xE4}, {record + 4, 0x5F}}));
+
+        Type(dialog, 2, 3, "\r ");
+        EXPECT_EQ(Shown(dialog, 2, 3), "1");
+        Type(dialog, 2, 4, "\r");
+        Type(dialog, 2, 10, "\r");
+        EXPECT_EQ(Shown(dialog, 2, 4) + Shown(dialog, 2, 5) + Shown(dialog, 2, 9) + Shown(dialog, 2, 10), "1110");
+        EXPECT_EQ(Saved.Take(), (Changes{{record, 0xBE}, {record + 1, 0xEF}}));
+
+        Type(dialog, 2, 2, "Car-7");
+    });
+    const std::string name = "Car7    ";
+    Changes expected;
+    for (int i = 0; i < 8; ++i)
+        expected[record + 5 + i] = name[i];
+    EXPECT_EQ(Saved.Take(), expected) << "typing that is under way when the dialog closes is kept";
+}
+
+TEST_P(FiveTonePageTest, EditsTheKillCodeButNotItsName) {
+    const int record = At(0x5D20, 0x5478) + 6 * 13;
+    InDialog("Decode", [&](QDialog& dialog) {
+        Type(dialog, 7, 2, "X\r");
+        EXPECT_FALSE(Work.DataModified());
+
+        Type(dialog, 7, 1, "9\r");
+        for (const int column : {3, 5})
+            Type(dialog, 7, column, "\r");
+        EXPECT_EQ(Shown(dialog, 7, 3) + Shown(dialog, 7, 4) + Shown(dialog, 7, 5) + Shown(dialog, 7, 6), "0310");
+    });
+    EXPECT_EQ(Saved.Take(), (Changes{{record, 0xE8}, {record + 1, 0x5F}, {record + 2, 0x9F}}));
+}
+
+TEST_P(FiveTonePageTest, EveryCommonSettingReachesItsBits) {
+    const int record = At(0x5C80, 0x5400);
+    const std::tuple<QString, QString, int, int> picks[] = {
+        {"Display/Tag Display", "1", 0, 0x80},
+        {"Digits and Codes/Display Digit", "1", 0, 0x81},
+        {"Display/ANI Display", "0", 1, 0x00},
+        {"Digits and Codes/Compare Digit>>>>", "1", 1, 0x10},
+        {"Tones and Times/Group Tone", "B", 2, 0xBE},
+        {"Tones and Times/Repeat Tone", "3", 2, 0xB3},
+        {"System/Auto Reset Beep", "0", 3, 0xFB},
+        {"Call/PTT Call", "0", 3, 0xFA},
+        {"System/Beep Repeat Times", "15", 10, 0xFF},
+        {"System/Auto Reset", "1", 12, 0xFF},
+        {"System/PTT SW AF Open", "0", 12, 0xF7},
+        {"System/Monitor SW", "1", 12, 0xF5},
+        {"System/Channel SW", "2", 13, 0xBF},
+        {"Call/ANI Transmission", "0", 13, 0xB3},
+        {"Call/Call Tone Table", "7", 14, 0xF0},
+        {"Call/Call Encode Tone No.", "9", 14, 0xF9},
+        {"Digits and Codes/Decode Code>", "1", 15, 0xE2},
+    };
+    InDialog("Common", [&](QDialog& dialog) {
+        const FormDriver form(dialog);
+        for (const auto& [cell, item, offset, value] : picks) {
+            form.Pick(cell, item);
+            EXPECT_EQ(Saved.Take(), (Changes{{record + offset, value}})) << cell.toStdString();
+        }
+        form.Type("Call/Call 1 Code", "7");
+        form.Type("Call/Call 2 Code", "255");
+        form.Type("Tones and Times/Extended 1st Tone (s)", "2.55");
+        form.Type("Tones and Times/Lead In Delay (s)", ".5");
+        form.Cell("Tones and Times/Lead Out Delay (s)").setFocus();
+        Press("1");
+    });
+    EXPECT_EQ(Saved.Take(),
+              (Changes{{record + 4, 7}, {record + 5, 255}, {record + 6, 255}, {record + 7, 50}, {record + 8, 100}}));
+}
+
+TEST_P(FiveTonePageTest, ACommonTimeIsCheckedAtEnterAndTakenBackByEsc) {
+    InDialog("Common", [&](QDialog& dialog) {
+        const FormDriver form(dialog);
+        const QString delay = "Tones and Times/Lead In Delay (s)";
+        form.Cell(delay).setFocus();
+        for (const char* keys : {"2.56\r", "\b\r", "1\x1B"}) {
+            Press(keys);
+            EXPECT_EQ(form.Text(delay), "0.40");
+        }
+    });
+    EXPECT_EQ(Desk.Messages, QStringList(2, "Please enter a value from 0 to 2.55."));
+    EXPECT_FALSE(Work.DataModified());
+}
+
+} // namespace
+} // namespace tl58
