@@ -18,7 +18,12 @@ void CEnterComboBox::keyPressEvent(QKeyEvent* event) {
 CNoLetterComboBox::CNoLetterComboBox(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
     installEventFilter(this);
+}
+
+// Not before: asking for the view makes it, which is most of what a combo box costs.
+void CNoLetterComboBox::showPopup() {
     view()->installEventFilter(this);
+    QComboBox::showPopup();
 }
 
 void CNoLetterComboBox::SetEditReadOnly(bool readOnly) {

@@ -26,6 +26,8 @@ public:
     void SetLetterKeys(bool allowed) { m_allowLetters = allowed; }
     void SetEditReadOnly(bool readOnly);
 
+    void showPopup() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
