@@ -9,11 +9,14 @@
 #include "link/dialogs/CloneDialog.h"
 #include "platform/Help.h"
 #include "platform/Text.h"
+#include "service/AdjustmentRecoverDialog.h"
+#include "service/AlignmentDialogs.h"
+#include "service/FileConvertDialog.h"
+#include "service/RomEditDialog.h"
 #include "workspace/DataFiles.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 #include <QToolBar>
 
@@ -61,7 +64,7 @@ QSize CMainDialog::sizeHint() const {
 QAction* CMainDialog::Command(const QString& text, const std::function<void()>& run) {
     auto* action = new QAction(text, this);
     connect(action, &QAction::triggered, this, [this, run] {
-        const QPointer<QWidget> field = focusWidget();
+        const QPointer<QWidget> field = m_commandSource = focusWidget();
         CommitTyping();
         run();
         if (field && field->isVisible() && focusWidget() == nullptr)
@@ -86,6 +89,11 @@ void CMainDialog::BuildCommands() {
 
     QMenu* radio = menuBar()->addMenu("&Radio");
     radio->addActions({read, send});
+    radio->addAction(Command("&Alignment", [this] { RunAlignment(m_workspace, m_cable, this); }));
+    radio->addAction(Command("Adjustment Recover", [this] { OnAdjustmentRecover(); }));
+    QAction* romEditor = Command({}, [this] { OnRomEditor(); });
+    romEditor->setShortcut(Qt::SHIFT | Qt::Key_F9);
+    addAction(romEditor);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->addAction(topics);
@@ -182,6 +190,33 @@ void CMainDialog::OnReadFromRadio() {
 
 void CMainDialog::OnSendToRadio() {
     CCloneDialog(m_workspace, m_cable, Direction::Send, this).exec();
+}
+
+void CMainDialog::OnAdjustmentRecover() {
+    if (AskSaveChanges())
+        CAdjustmentRecoverDialog(m_workspace, m_cable, this).exec();
+}
+
+void CMainDialog::OnFileConvert() {
+    CommitTyping();
+    if (AskSaveChanges())
+        CFileConvertDialog(m_workspace, this).exec();
+}
+
+void CMainDialog::OnRomEditor() {
+    const CScrollPage* page = m_tabs->Page();
+    const bool asksOwnModel = page->isAncestorOf(m_commandSource) && !page->UsesMobileConfig();
+    if (m_workspace.Config(asksOwnModel && m_workspace.Data().IsPortable).HasServiceConfig)
+        return OpenRomEditor();
+    m_workspace.Desk().Beep();
+    m_workspace.Desk().ShowMessage("ROM Editor can't be carried out\n");
+}
+
+void CMainDialog::OpenRomEditor() {
+    if (!m_romEditor || !m_romEditor->isVisible())
+        m_romEditor = new CRomEditDialog(
+            m_workspace, m_cable, [this] { return AskSaveChanges(); }, this);
+    m_romEditor->show();
 }
 
 } // namespace tl58

@@ -5,7 +5,9 @@
 #include "link/protocol/Cable.h"
 #include "workspace/Workspace.h"
 
+#include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -29,6 +31,8 @@ public:
 
     // The user picked an item of the MODEL list.
     void OnModelChanged(int index);
+    // No menu, button or key issues this command.
+    void OnFileConvert();
 
     QSize sizeHint() const override;
 
@@ -47,11 +51,16 @@ private:
     void OnFileExit();
     void OnReadFromRadio();
     void OnSendToRadio();
+    void OnAdjustmentRecover();
+    void OnRomEditor();
+    void OpenRomEditor();
 
     Workspace& m_workspace;
     Cable m_cable;
     CPageTabCtrl* m_tabs;
     DataStatusBar* m_status;
+    QPointer<QDialog> m_romEditor;
+    QPointer<QWidget> m_commandSource; // what had the focus when the running command was given
 };
 
 } // namespace tl58

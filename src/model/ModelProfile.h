@@ -62,4 +62,8 @@ inline constexpr ModelProfile kPortableProfile{
     .HasFullToneTable = false,
 };
 
+constexpr const ModelProfile& ProfileOf(bool isPortable) {
+    return isPortable ? kPortableProfile : kMobileProfile;
+}
+
 } // namespace tl58

@@ -42,7 +42,7 @@ struct RadioData {
     // On a change of model the sections start afresh as that model's; the image and the adjustment buffer stay.
     void SetModel(bool isPortable);
 
-    const ModelProfile& Profile() const { return IsPortable ? kPortableProfile : kMobileProfile; }
+    const ModelProfile& Profile() const { return ProfileOf(IsPortable); }
     // Never true for a portable, which keeps half of its checksum where the mobile has its type code.
     bool HasMobileTypeCode() const {
         return !IsPortable && IsMobileTypeCode(kHighByte.Get(ChannelGroupModel.TypeWord));

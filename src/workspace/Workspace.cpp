@@ -15,19 +15,20 @@ constexpr char kNoFile[] = "<NONE>";
 Workspace::Workspace(Desktop& desktop) : m_desktop(desktop), m_data(MakeDefaultData(kVariants[0])) {}
 
 RadioData& Workspace::Edit() {
-    m_dataModified = true;
+    m_dataModified = m_imageIsStale = true;
     return m_data;
 }
 
 void Workspace::Replace(const RadioData& data, const QString& fileName) {
     m_data = data;
-    m_dataModified = false;
+    m_dataModified = m_imageIsStale = false;
     m_currentFileName = fileName;
     emit DataReplaced();
 }
 
 void Workspace::Update(const RadioData& data) {
     m_data = data;
+    m_imageIsStale = false;
     emit DataUpdated();
 }
 
@@ -45,11 +46,15 @@ bool Workspace::SaveDataFile(const QString& path) {
         m_desktop.ShowMessage(ToQt(*refusal));
         return false;
     }
-    if (!WriteFile(m_desktop, path, EncodeDataFile(next)))
+    return SaveRawImage(path, next);
+}
+
+bool Workspace::SaveRawImage(const QString& path, const RadioData& data) {
+    if (!WriteFile(m_desktop, path, EncodeDataFile(data)))
         return false;
     m_dataModified = false;
     m_currentFileName = path;
-    Update(next);
+    Update(data);
     return true;
 }
 

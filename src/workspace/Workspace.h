@@ -25,15 +25,19 @@ public:
     RadioData& Adjust() { return m_data; }
     // Other data, as yet unmodified. The file name is empty for data from a radio.
     void Replace(const RadioData& data, const QString& fileName);
-    // The same data after a save or a send.
+    // The same data after a save, a send or a change of its image.
     void Update(const RadioData& data);
 
     bool DataModified() const { return m_dataModified; }
+    // Whether the sections hold edits that have not been encoded yet.
+    bool ImageIsStale() const { return m_imageIsStale; }
     const QString& CurrentFileName() const { return m_currentFileName; }
 
-    // Both tell the user of a failure, and then change nothing.
+    // These tell the user of a failure, and then change nothing.
     bool LoadDataFile(const QString& path);
     [[nodiscard]] bool SaveDataFile(const QString& path);
+    // Writes the image of `data` without encoding or checking anything, and takes that data on.
+    bool SaveRawImage(const QString& path, const RadioData& data);
 
     // The file named on the command line, or else the first default file; failing that, the built-in data.
     void LoadDefaultData(const QString& path);
@@ -62,6 +66,7 @@ private:
     Desktop& m_desktop;
     RadioData m_data;
     bool m_dataModified = false;
+    bool m_imageIsStale = false;
     QString m_currentFileName;
 };
 

@@ -7,6 +7,7 @@
 
 #include <SimulatedRadio.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 

@@ -21,7 +21,6 @@ CCloneDialog::CCloneDialog(Workspace& workspace, Cable cable, Direction directio
                      parent),
       m_direction(direction), m_caller(caller), m_nextRadio(AddButton("Next Radio")) {
     SetHelpTopic(*this, direction == Direction::Read ? "read" : "send");
-    EnableContextHelp(workspace.Desk(), *this);
     connect(m_nextRadio, &QPushButton::clicked, this, [this] {
         Reset();
         m_nextRadio->hide();

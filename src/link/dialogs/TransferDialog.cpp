@@ -4,6 +4,7 @@
 #include "controls/FilterEdit.h"
 #include "link/dialogs/PasswordDialog.h"
 #include "platform/Font.h"
+#include "platform/Help.h"
 #include "platform/Text.h"
 #include "workspace/Workspace.h"
 
@@ -32,6 +33,7 @@ TransferDialog::TransferDialog(Workspace& workspace, Cable cable, const QString&
     setWindowTitle("TL58");
     setFont(ProgramFont(12));
     setFocusPolicy(Qt::ClickFocus);
+    EnableContextHelp(workspace.Desk(), *this);
 
     auto* layout = new QVBoxLayout(this);
     QLabel* heading = AddLine(*layout, "title");
@@ -56,7 +58,7 @@ TransferDialog::TransferDialog(Workspace& workspace, Cable cable, const QString&
     connect(m_cancel, &QPushButton::clicked, this, &TransferDialog::reject);
     connect(m_ok, &QPushButton::clicked, this, [this] {
         Beep();
-        accept();
+        done(m_transferDone ? Accepted : Rejected);
     });
     SetState(State::Idle);
 }
@@ -96,6 +98,8 @@ void TransferDialog::SetState(State state) {
 
 void TransferDialog::Start() {
     Beep();
+    if (!Prepare())
+        return;
     m_escaped = false;
     SetState(State::Running);
     QTimer::singleShot(100ms, this, &TransferDialog::Run);

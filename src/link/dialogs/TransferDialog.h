@@ -30,6 +30,8 @@ public:
 protected:
     TransferDialog(Workspace& workspace, Cable cable, const QString& title, QWidget* parent);
 
+    // On Start; false keeps the dialog as it is.
+    [[nodiscard]] virtual bool Prepare() { return true; }
     [[nodiscard]] virtual Outcome Transfer(RadioLink& link) = 0;
     // After a transfer that is done; "OK" is showing.
     virtual void OnDone() = 0;

@@ -1,0 +1,30 @@
+// The dialog of Adjustment Recover: which file to rebuild the radio from, and its new serial number.
+#pragma once
+
+#include "link/dialogs/TransferDialog.h"
+#include "model/RadioData.h"
+
+class QButtonGroup;
+
+namespace tl58 {
+
+class CTagEdit;
+
+class CAdjustmentRecoverDialog : public TransferDialog {
+public:
+    CAdjustmentRecoverDialog(Workspace& workspace, Cable cable, QWidget* parent);
+
+protected:
+    bool Prepare() override;
+    Outcome Transfer(RadioLink& link) override;
+    void OnDone() override;
+
+private:
+    [[nodiscard]] bool ReadSource();
+
+    QButtonGroup* m_source;
+    CTagEdit* m_serialNumber;
+    RadioData m_radio;
+};
+
+} // namespace tl58

@@ -1,0 +1,190 @@
+#include "service/RomEditDialog.h"
+
+#include "controls/Buttons.h"
+#include "controls/CodeEdits.h"
+#include "link/dialogs/CloneDialog.h"
+#include "platform/Font.h"
+#include "platform/Help.h"
+#include "platform/Text.h"
+#include "service/ServiceButton.h"
+#include "workspace/DataFiles.h"
+#include "workspace/Workspace.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <fmt/printf.h>
+
+namespace tl58 {
+namespace {
+
+constexpr int kBytesPerLine = 16;
+
+// Where the adjustment buffer holds this image byte, if it does.
+std::optional<int> IdentityOffset(const RadioData& radio, int address) {
+    const int offset = address - radio.Profile().IdentityAddress;
+    return offset >= 0 && offset < radio.Profile().IdentitySize ? std::optional(offset) : std::nullopt;
+}
+
+Byte ByteAt(const RadioData& radio, int address) {
+    const auto offset = IdentityOffset(radio, address);
+    return offset ? radio.AdjustmentBuffer[*offset] : radio.RadioImage[address];
+}
+
+bool IsEditable(const MemoryLayout& layout, int address) {
+    return address / 2 <= layout.EditableEepromEnd || address / kBlockSize > layout.LastEepromBlock();
+}
+
+} // namespace
+
+CRomEditDialog::CRomEditDialog(Workspace& workspace, Cable cable, std::function<bool()> askSaveChanges, QWidget* parent)
+    : QDialog(parent), m_workspace(workspace), m_cable(cable), m_askSaveChanges(std::move(askSaveChanges)),
+      m_title(new QLabel), m_problem(new QLabel) {
+    setWindowTitle("ROM Editor");
+    setAttribute(Qt::WA_DeleteOnClose);
+    SetHelpTopic(*this, "rom-editor");
+    EnableContextHelp(workspace.Desk(), *this);
+
+    m_problem->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(BuildHeader());
+    layout->addLayout(BuildCells());
+    layout->addWidget(m_problem);
+    layout->addLayout(BuildButtons());
+
+    connect(&workspace, &Workspace::DataReplaced, this, &CRomEditDialog::FillControls);
+    connect(&workspace, &Workspace::DataUpdated, this, &CRomEditDialog::FillControls);
+    TakeOverPageEdits();
+}
+
+QLayout* CRomEditDialog::BuildHeader() {
+    auto* header = new QHBoxLayout;
+    m_title->setFont(Bold(font()));
+    header->addWidget(m_title, 1);
+    for (const int step : {-1, 1}) {
+        auto* arrow = new CRepeatButton(step < 0 ? Qt::LeftArrow : Qt::RightArrow);
+        arrow->Bind(m_block, step, 0, kMobileEndBlock - 1);
+        const auto move = [this, step] {
+            m_workspace.Desk().Beep();
+            ShowBlock(m_block + step);
+        };
+        connect(arrow, &CRepeatButton::RepeatStep, this, &CRomEditDialog::ShowBlock);
+        connect(arrow, &CRepeatButton::clicked, this, move);
+        connect(arrow, &CRepeatButton::ButtonEnter, this, move);
+        header->addWidget(arrow);
+    }
+    return header;
+}
+
+QLayout* CRomEditDialog::BuildCells() {
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (int column = 0; column < kBytesPerLine; ++column)
+        grid->addWidget(new QLabel(ToQt(fmt::sprintf("+%X", column))), 0, column + 1, Qt::AlignCenter);
+    for (int index = 0; index < kBlockSize; ++index) {
+        const int line = index / kBytesPerLine + 1;
+        if (index % kBytesPerLine == 0)
+            grid->addWidget(m_addresses.emplace_back(new QLabel), line, 0);
+        auto* cell = m_cells.emplace_back(new CHexCodeEdit(m_workspace.Desk()));
+        cell->SetFormat(2);
+        connect(cell, &CHexCodeEdit::HexEntry, this, [this, index] { StoreByte(index); });
+        connect(cell, &CHexCodeEdit::Left, this, [this, cell] {
+            cell->setModified(false);
+            FillControls();
+        });
+        grid->addWidget(cell, line, index % kBytesPerLine + 1);
+    }
+    return grid;
+}
+
+QLayout* CRomEditDialog::BuildButtons() {
+    auto* buttons = new QHBoxLayout;
+    AddServiceButton(*buttons, "Read", [this] { Transfer(false); });
+    m_needImage.push_back(AddServiceButton(*buttons, "Send", [this] { Transfer(true); }));
+    AddServiceButton(*buttons, "Load File", [this] { OnLoad(); });
+    m_needImage.push_back(AddServiceButton(*buttons, "Save File", [this] { OnSave(); }));
+    buttons->addStretch();
+    AddServiceButton(*buttons, "Close", [this] { close(); });
+    return buttons;
+}
+
+bool CRomEditDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // Once the main window's focused field has been left, and has stored what was typed into it.
+    if (event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(this, &CRomEditDialog::TakeOverPageEdits, Qt::QueuedConnection);
+    return handled;
+}
+
+void CRomEditDialog::TakeOverPageEdits() {
+    if (m_workspace.ImageIsStale()) {
+        RadioData next = m_workspace.Data();
+        if (const Refusal refusal = PackImage(next, m_workspace.Config(next.IsPortable).Layout))
+            m_problem->setText("Mend this on the pages before you edit here: " + ToQt(*refusal));
+        else
+            m_workspace.Update(next);
+    }
+    FillControls();
+}
+
+int CRomEditDialog::LastBlock() const {
+    return (m_workspace.Data().IsPortable ? kPortableEndBlock : kMobileEndBlock) - 1;
+}
+
+void CRomEditDialog::ShowBlock(int block) {
+    m_block = block;
+    FillControls();
+}
+
+void CRomEditDialog::FillControls() {
+    const RadioData& radio = m_workspace.Data();
+    const bool usable = !m_workspace.ImageIsStale();
+    m_block = std::clamp(m_block, 0, LastBlock());
+    m_title->setText(ToQt(fmt::sprintf("Block %02XH of %02XH", m_block, LastBlock())));
+    m_problem->setVisible(!usable);
+    for (QWidget* button : m_needImage)
+        button->setEnabled(usable);
+    for (int index = 0; index < kBlockSize; ++index) {
+        const int address = m_block * kBlockSize + index;
+        if (index % kBytesPerLine == 0)
+            m_addresses[index / kBytesPerLine]->setText(ToQt(fmt::sprintf("%04X ", address)));
+        CHexCodeEdit& cell = *m_cells[index];
+        cell.setEnabled(usable && IsEditable(m_workspace.Config(radio.IsPortable).Layout, address));
+        const QString text = ToQt(fmt::sprintf("%02X", ByteAt(radio, address)));
+        if (!cell.WasTyped() && cell.text() != text)
+            cell.setText(text);
+    }
+}
+
+void CRomEditDialog::StoreByte(int index) {
+    bool isNumber = false;
+    const auto value = static_cast<Byte>(m_cells[index]->text().toInt(&isNumber, 16));
+    if (!isNumber || m_workspace.ImageIsStale())
+        return;
+    const int address = m_block * kBlockSize + index;
+    RadioData next = m_workspace.Edit();
+    next.RadioImage[address] = value;
+    if (const auto offset = IdentityOffset(next, address))
+        next.AdjustmentBuffer[*offset] = value;
+    UnpackImage(next);
+    UnpackImageExtra(next, AlignmentTable::Load);
+    m_workspace.Update(next);
+}
+
+void CRomEditDialog::Transfer(bool send) {
+    CCloneDialog(m_workspace, m_cable, send ? Direction::Send : Direction::Read, this, CCloneDialog::Caller::RomEditor)
+        .exec();
+}
+
+void CRomEditDialog::OnLoad() {
+    if (!m_askSaveChanges())
+        return;
+    if (const auto path = ChooseDataFileToOpen(m_workspace.Desk()))
+        m_workspace.LoadDataFile(*path);
+}
+
+void CRomEditDialog::OnSave() {
+    if (const auto path = ChooseDataFileToSave(m_workspace.Desk(), m_workspace.Data().Profile()))
+        m_workspace.SaveRawImage(*path, m_workspace.Data());
+}
+
+} // namespace tl58

@@ -1,0 +1,146 @@
+#include "platform/Files.h"
+#include "service/RomEditDialog.h"
+#include "support/MainWindowFixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QLineEdit>
+
+namespace tl58 {
+namespace {
+
+QAbstractButton* Button(const QWidget& window, const QString& text) {
+    for (auto* button : window.findChildren<QAbstractButton*>())
+        if (button->text() == text && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+class ServiceCommandsTest : public MainWindowFixture {
+protected:
+    // Until the test ends, presses the first of these buttons that the modal dialog shows.
+    void KeepPressing(
+        const QStringList& texts, const std::function<void(QWidget&)>& before = [](QWidget&) {}) {
+        m_presser.callOnTimeout([=] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            for (const QString& text : texts) {
+                if (auto* button = dialog ? Button(*dialog, text) : nullptr) {
+                    before(*dialog);
+                    return QTimer::singleShot(0, button, &QAbstractButton::click);
+                }
+            }
+        });
+        m_presser.start(20);
+    }
+
+    CRomEditDialog& OpenRomEditor() {
+        QTest::keyClick(&*Window, Qt::Key_F9, Qt::ShiftModifier);
+        return *Window->findChildren<CRomEditDialog*>().at(0);
+    }
+
+    static QLineEdit& Cell(CRomEditDialog& editor, int address) {
+        editor.ShowBlock(address / 128);
+        return *editor.findChildren<QLineEdit*>().at(address % 128);
+    }
+
+    static void Type(CRomEditDialog& editor, int address, const char* digits) {
+        QLineEdit& cell = Cell(editor, address);
+        cell.selectAll();
+        QTest::keyClicks(&cell, digits);
+        cell.setModified(false);
+    }
+
+private:
+    QTimer m_presser;
+};
+
+TEST_F(ServiceCommandsTest, TheRomEditorNeedsTheCompanionFileAndOpensOnce) {
+    Start();
+    QTest::keyClick(&*Window, Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(Desk.Messages, QStringList{"ROM Editor can't be carried out\n"});
+    Work.MobileConfig.HasServiceConfig = true;
+    CRomEditDialog& editor = OpenRomEditor();
+    Activate();
+    OpenRomEditor();
+    EXPECT_EQ(Window->findChildren<CRomEditDialog*>().size(), 1);
+    EXPECT_TRUE(Cell(editor, 0xEF).isEnabled());
+    EXPECT_FALSE(Cell(editor, 0xF0).isEnabled());
+}
+
+TEST_F(ServiceCommandsTest, AHexEditReachesRadioFileAndPagesAsTyped) {
+    Work.MobileConfig.HasServiceConfig = Work.PortableConfig.HasServiceConfig = true;
+    KeepPressing({"Start", "OK"});
+    for (const Variant& variant : {kVariants[0], kVariants[2]}) {
+        Start();
+        Work.ChangeModel(variant);
+        Bench.Radio.Memory = MakeDefaultFile(variant);
+        Work.Edit().CommonSection.BeepLevel = 0xA0;
+        CRomEditDialog& editor = OpenRomEditor();
+        EXPECT_EQ(Cell(editor, 0xDF).text(), "A0");
+
+        Type(editor, 0xC83, "04"); // a bit that encoding would clear
+        Type(editor, 0x308, "51");
+        EXPECT_EQ(ToString(Work.Data().ChannelGroupModel.ZoneNames[0]), "QONE  01");
+        Type(editor, Work.Data().Profile().IdentityAddress + 2, "77");
+
+        Button(editor, "Send")->click();
+        EXPECT_EQ(Bench.Radio.Memory[0x308], 0x51);
+        EXPECT_EQ(Bench.Radio.Memory[0xC83], 0x04);
+        Desk.FileNames = {"raw"};
+        Button(editor, "Save File")->click();
+        const FileBytes file = ReadFile(Work.CurrentFileName()).value();
+        EXPECT_EQ(file[0xC83], 0x04);
+        EXPECT_EQ(file[Work.Data().Profile().IdentityAddress + 2], 0x77);
+    }
+}
+
+TEST_F(ServiceCommandsTest, TheRomEditorNeverDiscardsPageEditsThatCannotBeEncoded) {
+    Work.MobileConfig.HasServiceConfig = true;
+    Start();
+    Work.Edit().KeySection.KeyCodes[1] = kEmergencyKey;
+    CRomEditDialog& editor = OpenRomEditor();
+    EXPECT_FALSE(Cell(editor, 0x308).isEnabled());
+    EXPECT_FALSE(Button(editor, "Send")->isEnabled());
+}
+
+TEST_F(ServiceCommandsTest, AlignmentWritesOnlyOnceConfirmedAndLeavesTheDataAlone) {
+    Bench.Radio.Memory = MakeDefaultFile(kVariants[2]);
+    Start();
+    Desk.Answers = {Answer::No, Answer::Yes};
+    KeepPressing({"Start", "Write to Radio", "OK"}, [this](QWidget& dialog) {
+        if (auto* slider = dialog.findChild<QAbstractSlider*>()) {
+            EXPECT_EQ(Bench.Writes(), 0U);
+            slider->setValue(0x55);
+        }
+    });
+    Command("&Alignment").trigger();
+    EXPECT_EQ(Desk.Questions.size(), 2);
+    EXPECT_EQ(Bench.Radio.Memory[0x0C], 0x55);
+    EXPECT_FALSE(Work.Data().IsPortable);
+    EXPECT_FALSE(Work.DataModified());
+}
+
+TEST_F(ServiceCommandsTest, RecoverAndConvertAskBeforeTheyReplaceTheData) {
+    Start();
+    Work.Edit();
+    Command("Adjustment Recover").trigger();
+    Window->OnFileConvert();
+    EXPECT_EQ(Desk.Questions.size(), 2);
+
+    KeepPressing({"Start", "OK", "Convert a File..."}, [](QWidget& dialog) {
+        if (auto* serialNumber = dialog.findChild<QLineEdit*>())
+            serialNumber->setText("7C123456");
+    });
+    Desk.Answers = {Answer::No, Answer::Yes};
+    Command("Adjustment Recover").trigger();
+    EXPECT_EQ(Window->findChild<QLineEdit*>("serialNumber")->text(), "7C123456");
+
+    ASSERT_TRUE(ReplaceFile("car.TLM", MakeDefaultFile(kVariants[0])));
+    Desk.FileNames = {"car.TLM", "hand"};
+    Window->OnFileConvert();
+    EXPECT_EQ(ReadFile("hand.TLP").value()[0x20], 0xB9);
+    EXPECT_FALSE(Command("&Mobile Special").isEnabled());
+}
+
+} // namespace
+} // namespace tl58
