@@ -86,13 +86,15 @@ void ApplyTxAlignment(Bytes record, const CRfChannel& channel, const AlignmentDa
 }
 
 CRfChannel Load(ConstBytes record, const RadioData& data) {
+    const bool programmed = record[kRxSide] != kUnprogrammedMark;
+    const Byte shifts = programmed ? record[kShifts] : 0;
     CRfChannel channel{
-        .Programmed = record[kRxSide] != kUnprogrammedMark,
+        .Programmed = programmed,
         .RxStep = static_cast<Byte>(kRxStep.Get(record[kFlags])),
         .TxStep = static_cast<Byte>(kTxStep.Get(record[kFlags])),
         .Bandwidth = static_cast<Byte>(kBandwidth.Get(record[kFlags])),
-        .RxShift = kRxShift.Get(record[kShifts]) != 0,
-        .TxShift = kTxShift.Get(record[kShifts]) != 0,
+        .RxShift = kRxShift.Get(shifts) != 0,
+        .TxShift = kTxShift.Get(shifts) != 0,
     };
     const ConstBytes rx = record.subspan(kRxSide), tx = record.subspan(kTxSide);
     SetFrequencies(channel, data, ReadCounter(rx), ReadBigEndian(rx, kBasedCounter), ReadCounter(tx),
@@ -121,6 +123,7 @@ constexpr int kTuneByte = 3, kBasedCounter = 4; // within a side, behind its thr
 constexpr Bits kRxStep{7, 6}, kTxStep{5, 4};
 constexpr Bits kNearWholeMHz = Bit(3), kTxShift = Bit(2), kRxShift = Bit(1), kIsNarrow = Bit(0);
 constexpr Bits kSpareTuneBit = Bit(7), kRxTune{6, 0};
+constexpr int kLargestCounter = 1 << 20; // far above any band; a damaged record's could overflow a Frequency
 constexpr std::array<Byte, 9> kUnprogrammed{kUnprogrammedMark, 0x2E, 0x12, 0, 0, 0, 0x50, 0x2E, 0x47};
 
 int CounterBase(const RadioData& data, int step) {
@@ -133,8 +136,8 @@ int CounterBase(const RadioData& data, int step) {
 // The synthesizer takes the counter as a fraction, a main divider and two swallow counts.
 int ReadCounter(ConstBytes side) {
     const int divider = Bits{11, 0}.Get(ReadBigEndian(side, 0));
-    return kHighNibble.Get(side[0]) + 512 * divider + 520 * kLowNibble.Get(side[2]) + 576 * kHighNibble.Get(side[2]) +
-           1600;
+    const int swallowed = 520 * kLowNibble.Get(side[2]) + 576 * kHighNibble.Get(side[2]);
+    return std::min(kHighNibble.Get(side[0]) + 512 * divider + swallowed + 1600, kLargestCounter);
 }
 
 void WriteCounter(Bytes side, Frequency frequency, int counter, int base) {
@@ -232,7 +235,20 @@ void CRfChannel::TuneTx(Frequency frequency, const RadioData& data) {
 }
 
 void CRfChannel::LoadFromImage(ConstBytes record, const RadioData& data) {
-    *this = data.IsPortable ? portable::Load(record, data) : mobile::Load(record, data);
+    const auto load = data.IsPortable ? portable::Load : mobile::Load;
+    *this = load(record, data);
+
+    // A damaged record can give a frequency that no record can hold. Take on what a save would make of it, so that
+    // the frequency shown is the one that goes to the radio.
+    constexpr int kMostRounds = 4;
+    std::array<Byte, ChannelRecordSize(false)> saved{};
+    for (int round = 0; round < kMostRounds && Programmed; ++round) {
+        StoreToImage(saved, data);
+        const CRfChannel reloaded = load(saved, data);
+        if (reloaded == *this)
+            break;
+        *this = reloaded;
+    }
 }
 
 void CRfChannel::StoreToImage(Bytes record, const RadioData& data) const {
