@@ -1,21 +1,10 @@
 #include "controls/NumberEdit.h"
 
 #include "controls/Keys.h"
-
-#include <algorithm>
-#include <cstdlib>
-#include <limits>
+#include "model/Numbers.h"
+#include "platform/Text.h"
 
 namespace tl58 {
-namespace {
-
-int LeadingInteger(const QString& text) {
-    using Limits = std::numeric_limits<int>;
-    const long long value = std::strtoll(text.toLatin1().constData(), nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(value, Limits::min(), Limits::max()));
-}
-
-} // namespace
 
 void CNumberEdit::SetFormat(const NumberFormat& format) {
     m_format = format;
@@ -23,7 +12,7 @@ void CNumberEdit::SetFormat(const NumberFormat& format) {
 }
 
 int CNumberEdit::Value() const {
-    return LeadingInteger(text());
+    return LeadingInteger(FromQt(text()));
 }
 
 int CNumberEdit::MaximumLength() const {
@@ -52,11 +41,11 @@ void CNumberEdit::Type(char character) {
     if (IsExcluded(character))
         return;
 
-    const int previous = LeadingInteger(WorkingText());
+    const int previous = LeadingInteger(FromQt(WorkingText()));
     std::optional<QString> result;
     if (character != '.' || PointFits())
         result = m_format.InsertMode ? Inserted(character, MaximumLength()) : Overwritten(character);
-    if (result && m_format.Maximum > 0 && LeadingInteger(*result) > m_format.Maximum)
+    if (result && m_format.Maximum > 0 && LeadingInteger(FromQt(*result)) > m_format.Maximum)
         result.reset();
     if (Conclude(result) && !m_format.NotifyOnEnter)
         emit NumberChanged(previous);
