@@ -4,6 +4,7 @@
 #include "app/ConfigDialog.h"
 #include "app/DataStatusBar.h"
 #include "app/Pictures.h"
+#include "app/Printing.h"
 #include "app/Version.h"
 #include "controls/ScrollPage.h"
 #include "link/dialogs/CloneDialog.h"
@@ -82,6 +83,9 @@ void CMainDialog::BuildCommands() {
 
     QMenu* files = menuBar()->addMenu("&Files");
     files->addActions({open, save});
+    QMenu* print = files->addMenu("&Print");
+    for (const PrintKind& kind : PrintKinds())
+        print->addAction(Command(ToQt(kind.MenuText), [this, &kind] { kind.Print(*this); }));
     files->addAction(Command("&Configure", [this] { CConfigDialog(m_workspace, this).exec(); }));
     files->addAction(Command("&Exit", [this] { OnFileExit(); }));
 

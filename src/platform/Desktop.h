@@ -1,9 +1,11 @@
-// What the program asks of the person in front of it: messages, questions, the beep and file names.
+// What the program asks of the person in front of it: messages, questions, the beep, file names and a printer.
 #pragma once
 
 #include <QStringList>
 
 #include <optional>
+
+class QPrinter;
 
 namespace tl58 {
 
@@ -31,6 +33,8 @@ public:
     [[nodiscard]] virtual std::optional<QString> ChooseFileToOpen(const FileQuery& query) = 0;
     // Asks before naming a file that exists.
     [[nodiscard]] virtual std::optional<QString> ChooseFileToSave(const FileQuery& query) = 0;
+    // Sets `printer` to the device or PDF file and the paper that are picked; false if the user cancels.
+    [[nodiscard]] virtual bool ChoosePrinter(QPrinter& printer) = 0;
 };
 
 } // namespace tl58

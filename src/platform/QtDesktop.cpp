@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace tl58 {
 namespace {
@@ -56,6 +57,12 @@ std::optional<QString> QtDesktop::ChooseFileToOpen(const FileQuery& query) {
 
 std::optional<QString> QtDesktop::ChooseFileToSave(const FileQuery& query) {
     return RunFileDialog(query, QFileDialog::AcceptSave);
+}
+
+bool QtDesktop::ChoosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setOption(QPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace tl58

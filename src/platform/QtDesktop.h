@@ -1,4 +1,4 @@
-// The real desktop: Qt's message boxes and file dialogs, shown over the active window.
+// The real desktop: Qt's message boxes, file dialogs and print dialog, shown over the active window.
 #pragma once
 
 #include "platform/Desktop.h"
@@ -15,6 +15,7 @@ public:
     bool Confirm(const QString& question) override;
     std::optional<QString> ChooseFileToOpen(const FileQuery& query) override;
     std::optional<QString> ChooseFileToSave(const FileQuery& query) override;
+    bool ChoosePrinter(QPrinter& printer) override;
 };
 
 } // namespace tl58

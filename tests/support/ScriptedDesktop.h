@@ -3,6 +3,8 @@
 
 #include "platform/Desktop.h"
 
+#include <QPrinter>
+
 #include <deque>
 #include <ostream>
 
@@ -18,7 +20,8 @@ struct ScriptedDesktop : Desktop {
     QStringList Messages;
     QStringList Questions;
     std::deque<Answer> Answers;
-    std::deque<QString> FileNames;
+    std::deque<QString> FileNames; // to open, to save, and to print into as a PDF
+    QPageSize::PageSizeId Paper = QPageSize::A4;
 
     using Desktop::ShowMessage;
 
@@ -31,6 +34,13 @@ struct ScriptedDesktop : Desktop {
     bool Confirm(const QString& question) override { return Ask(question) == Answer::Yes; }
     std::optional<QString> ChooseFileToOpen(const FileQuery& /*query*/) override { return Next(FileNames); }
     std::optional<QString> ChooseFileToSave(const FileQuery& /*query*/) override { return Next(FileNames); }
+    bool ChoosePrinter(QPrinter& printer) override {
+        const std::optional<QString> file = Next(FileNames);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file.value_or(""));
+        printer.setPageSize(QPageSize(Paper));
+        return file.has_value();
+    }
 
 private:
     template <typename T>

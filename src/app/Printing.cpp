@@ -1,0 +1,65 @@
+#include "app/Printing.h"
+
+#include "app/MainDialog.h"
+#include "pages/repeater/ChannelPlanListing.h"
+#include "platform/DibPrinter.h"
+#include "platform/PrintJob.h"
+#include "platform/PrinterSheet.h"
+
+#include <QGuiApplication>
+#include <QPrinter>
+
+namespace tl58 {
+namespace {
+
+constexpr std::string_view kKeyTab = "Key Assignment";
+
+void PrintDocument(Desktop& desktop, const QString& name, const std::function<void(PrintJob&)>& draw) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(name);
+    if (!desktop.ChoosePrinter(printer))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    PrintJob job(printer);
+    draw(job);
+    const bool printed = job.Finish();
+    QGuiApplication::restoreOverrideCursor();
+    if (!printed)
+        desktop.ShowMessage("The document could not be printed.");
+}
+
+template <void (*PrintSections)(const RadioData&, LinePrinter), int Points = 9>
+void PrintPages(CMainDialog& window) {
+    const Listing listing = [&](LinePrinter out) { PrintSections(window.Work().Data(), out); };
+    PrintDocument(window.Work().Desk(), {}, [&](PrintJob& job) { PrintListing(job, listing, Points); });
+}
+
+// The window from the tabs down.
+QImage CaptureKeyPage(CMainDialog& window) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the page may be new
+    return window.grab(window.rect().adjusted(0, window.Tabs().y(), 0, 0)).toImage();
+}
+
+void PrintKeyScreen(CMainDialog& window) {
+    CPageTabCtrl& tabs = window.Tabs();
+    if (!tabs.isEnabled())
+        return;
+    const std::string_view previous = tabs.SelectedTab();
+    tabs.SelectTab(kKeyTab);
+    const CDibPrinter picture(CaptureKeyPage(window));
+    PrintDocument(window.Work().Desk(), "TL58 Printing", [&](PrintJob& job) { picture.Print(job); });
+    tabs.SelectTab(previous);
+}
+
+constexpr PrintKind kPrintKinds[] = {
+    {"&Key", PrintKeyScreen},
+    {"&RF ch", PrintPages<PrintChannelPlan>},
+};
+
+} // namespace
+
+std::span<const PrintKind> PrintKinds() {
+    return kPrintKinds;
+}
+
+} // namespace tl58

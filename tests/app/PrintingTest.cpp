@@ -1,0 +1,97 @@
+#include "app/Printing.h"
+
+#include "platform/Text.h"
+#include "support/FullRadio.h"
+#include "support/MainWindowFixture.h"
+
+#include <QProcess>
+
+namespace tl58 {
+namespace {
+
+class Printing : public MainWindowFixture {
+protected:
+    void Print(const QString& command, const QString& file) {
+        Desk.FileNames = {file};
+        Command(command).trigger();
+    }
+
+    // At one pixel to two points.
+    static std::vector<QImage> Sheets(const QString& pdf) {
+        const QTemporaryDir folder;
+        EXPECT_EQ(QProcess::execute("pdftoppm", {"-r", "36", "-gray", pdf, folder.filePath("sheet")}), 0);
+        std::vector<QImage> sheets;
+        for (const QFileInfo& file : QDir(folder.path()).entryInfoList(QDir::Files))
+            sheets.emplace_back(file.filePath());
+        return sheets;
+    }
+
+    static QRect Inked(const QImage& sheet) {
+        QRect inked;
+        for (int y = 0; y < sheet.height(); ++y) {
+            const uchar* line = sheet.constScanLine(y);
+            for (int x = 0; x < sheet.width(); ++x)
+                if (line[x] < 0xFF)
+                    inked |= QRect(x, y, 1, 1);
+        }
+        return inked;
+    }
+};
+
+class PrintingOnPaper : public Printing, public testing::WithParamInterface<std::tuple<int, QPageSize::PageSizeId>> {};
+
+// To look at the PDF files, name a folder for them in TL58_PRINT_SAMPLES.
+TEST_P(PrintingOnPaper, EverySheetOfAFullRadioHasInkAndClearMargins) {
+    const auto [variant, paper] = GetParam();
+    Desk.Paper = paper;
+    Start();
+    Work.Replace(MakeFullRadio(kVariants[variant]), {});
+    for (const PrintKind& kind : PrintKinds()) {
+        const QString pdf =
+            QString("%1/%2 %3 %4.pdf")
+                .arg(qEnvironmentVariable("TL58_PRINT_SAMPLES", "."), Work.Data().IsPortable ? "portable" : "mobile",
+                     QPageSize::key(paper), ToQt(kind.MenuText).remove('&').replace('/', '-'));
+        SCOPED_TRACE(pdf.toStdString());
+        Print(ToQt(kind.MenuText), pdf);
+        const std::vector<QImage> sheets = Sheets(pdf);
+        EXPECT_FALSE(sheets.empty());
+        for (const QImage& sheet : sheets)
+            EXPECT_TRUE(sheet.rect().adjusted(3, 3, -3, -3).contains(Inked(sheet))); // no rectangle holds an empty one
+    }
+    EXPECT_EQ(Desk.Messages, QStringList());
+    EXPECT_FALSE(Work.DataModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRadios, PrintingOnPaper,
+                         testing::Combine(testing::Values(0, 2), testing::Values(QPageSize::A4, QPageSize::Letter)));
+
+TEST_F(Printing, CancelIsSilentAndAFailedJobGivesOneMessage) {
+    Start();
+    Work.Replace(MakeFullRadio(kVariants[0]), {});
+    Command("&RF ch").trigger();
+    EXPECT_EQ(Desk.Messages, QStringList());
+
+    for (const char* command : {"&RF ch", "&Key"}) {
+        for (const char* file : {"no such folder/listing.pdf", "/dev/full"}) {
+            Print(command, file);
+            EXPECT_EQ(std::exchange(Desk.Messages, {}), QStringList{"The document could not be printed."}) << file;
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        }
+    }
+}
+
+TEST_F(Printing, KeyPrintsTheKeyPageFromAnyTabAndReturnsThere) {
+    Start();
+    Window->Tabs().SelectTab("Key Assignment");
+    QCoreApplication::processEvents();
+    Print("&Key", "shown.pdf");
+
+    Window->Tabs().SelectTab("Global 2");
+    Print("&Key", "hidden.pdf");
+    EXPECT_EQ(Window->Tabs().SelectedTab(), "Global 2");
+    EXPECT_EQ(Sheets("hidden.pdf").size(), 1U);
+    EXPECT_TRUE(Sheets("hidden.pdf") == Sheets("shown.pdf"));
+}
+
+} // namespace
+} // namespace tl58
