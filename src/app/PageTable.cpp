@@ -1,6 +1,7 @@
 #include "app/PageTable.h"
 
 #include "app/MainDialog.h"
+#include "app/ZoneArea.h"
 #include "controls/ScrollPage.h"
 #include "fivetone/FiveTonePage.h"
 #include "pages/global/GlobalPages.h"
@@ -36,7 +37,7 @@ constexpr PageEntry kPages[] = {
     {.Tab = "Mobile Special", .MenuText = "&Mobile Special", .Create = Create<CMobileSpecialPage>, .MobileOnly = true},
     {"Key Assignment", "&Key Assignment", EmptyPage},
     {"RF Ch. List", "&RF Ch. List", EmptyPage},
-    {"Zone", "&ZONE", EmptyPage},
+    {"Zone", "&ZONE", CreateZoneSubPage},
     {"DTMF ANI", "&DTMF ANI", Create<CDtmfAniPage>},
     {"5-Tone", "&5-Tone", Create<CFiveTonePage>},
 };

@@ -57,6 +57,10 @@ constexpr std::array<Byte, 16> kPortableLtrSettings{
 // clang-format on
 constexpr Word kLtrChannelWord = 0x13FF;
 
+RadioText DefaultGroupTag(int group) {
+    return MakeRadioText(fmt::sprintf("GROUP%3.3d", group + 1));
+}
+
 template <typename Visit>
 void ForEachText(CChannelGroupModel& model, Visit visit) {
     visit(kPowerOnTextAddress, model.PowerOnText);
@@ -172,7 +176,11 @@ void CChannelGroupModel::ResetZoneGroups(int zone) {
 
 void CChannelGroupModel::ResetGroupTags() {
     for (int group = 0; group < kGroupCount; ++group)
-        Groups[group].Tag = MakeRadioText(fmt::sprintf("GROUP%3.3d", group + 1));
+        Groups[group].Tag = DefaultGroupTag(group);
+}
+
+void CChannelGroupModel::InitDefaultGroup(int group, int zone) {
+    Groups[group] = {.ChannelWord = IsLtr(zone) ? kLtrChannelWord : kNoChannel, .Tag = DefaultGroupTag(group)};
 }
 
 void CChannelGroupModel::ReleaseUnownedGroups() {

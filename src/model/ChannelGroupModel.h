@@ -59,6 +59,8 @@ struct CChannelGroupModel {
     // Default options, IDs and channel for the zone's groups; their tags and flags stay.
     void ResetZoneGroups(int zone);
     void ResetGroupTags();
+    // The record as a new group of that zone, not yet in use.
+    void InitDefaultGroup(int group, int zone);
     // A group that no zone owns is not in use.
     void ReleaseUnownedGroups();
     // Clears every repeater slot and group that refers to the channel.
@@ -76,6 +78,8 @@ struct CChannelGroupModel {
     // Between a group's index in its zone and in the radio; 0xFF stands for none on both sides.
     Byte ZoneGroupToAbsolute(Byte index, Byte zone) const;
     Byte AbsoluteToZoneGroup(Byte group) const;
+
+    bool operator==(const CChannelGroupModel&) const = default;
 };
 
 } // namespace tl58

@@ -23,6 +23,7 @@ void Workspace::Replace(const RadioData& data, const QString& fileName) {
     m_data = data;
     m_dataModified = m_imageIsStale = false;
     m_currentFileName = fileName;
+    Memory().SubPage = ZoneSubPage::ZoneList;
     emit DataReplaced();
 }
 

@@ -4,6 +4,7 @@
 #include "model/ConfigRecord.h"
 #include "model/DataFile.h"
 #include "platform/Desktop.h"
+#include "workspace/PageMemory.h"
 
 #include <QObject>
 
@@ -27,6 +28,9 @@ public:
     void Replace(const RadioData& data, const QString& fileName);
     // The same data after a save, a send or a change of its image.
     void Update(const RadioData& data);
+
+    // Each model has its own.
+    PageMemory& Memory() { return m_memories[m_data.IsPortable]; }
 
     bool DataModified() const { return m_dataModified; }
     // Whether the sections hold edits that have not been encoded yet.
@@ -68,6 +72,7 @@ private:
     bool m_dataModified = false;
     bool m_imageIsStale = false;
     QString m_currentFileName;
+    std::array<PageMemory, 2> m_memories;
 };
 
 } // namespace tl58

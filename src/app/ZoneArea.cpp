@@ -1,0 +1,38 @@
+#include "app/ZoneArea.h"
+
+#include "app/MainDialog.h"
+#include "pages/zone/ZonePage.h"
+
+namespace tl58 {
+namespace {
+
+ZoneAreaPage* Create(Workspace& workspace) {
+    switch (workspace.Memory().SubPage) {
+    case ZoneSubPage::ZoneList: break;
+
+    case ZoneSubPage::LtrAdvanced: break;
+    case ZoneSubPage::Interconnect: break;
+
+    case ZoneSubPage::Repeaters: break;
+
+    case ZoneSubPage::LtrGroupBasic: break;
+    case ZoneSubPage::LtrGroupAdvanced: break;
+
+    case ZoneSubPage::ConvGroupBasic: break;
+    case ZoneSubPage::ConvGroupAdvanced: break;
+    }
+    return new CZonePage(workspace);
+}
+
+} // namespace
+
+CScrollPage* CreateZoneSubPage(CMainDialog& window) {
+    ZoneAreaPage* page = Create(window.Work());
+    QObject::connect(page, &ZoneAreaPage::SubPageRequested, &window, [&window] {
+        window.Tabs().ShowTabPage();
+        static_cast<ZoneAreaPage*>(window.Tabs().Page())->FocusFirstCell();
+    });
+    return page;
+}
+
+} // namespace tl58

@@ -1,0 +1,66 @@
+#include "controls/grid/PopupListBox.h"
+
+#include "controls/Keys.h"
+#include "model/CodeTable.h"
+#include "platform/Text.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tl58 {
+
+CPopupListBox::CPopupListBox(QWidget* parent) : QListWidget(parent) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
+    hide();
+    connect(this, &QListWidget::itemDoubleClicked, this, &CPopupListBox::ListEnter);
+    connect(this, &QListWidget::itemClicked, this, &CPopupListBox::ListSelect);
+}
+
+void CPopupListBox::Fill(const CodeTable& choices) {
+    QStringList texts;
+    for (const Choice& choice : choices.Items)
+        texts << ToQt(choice.Text);
+    clear();
+    addItems(texts);
+}
+
+bool CPopupListBox::focusNextPrevChild(bool next) {
+    if (isHidden())
+        return QListWidget::focusNextPrevChild(next);
+    emit ListTab();
+    return true;
+}
+
+void CPopupListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = currentRow();
+    if (IsEnter(*event)) {
+        emit ListEnter();
+    } else if (event->key() != Qt::Key_Escape) {
+        QListWidget::keyPressEvent(event);
+        if (currentRow() != before)
+            emit ListSelect();
+    }
+}
+
+void ShowPopupList(CPopupListBox& list, QRect place, const QString& currentText, Qt::Edge anchor) {
+    const int frame = 2 * list.frameWidth();
+    const int lineHeight = std::max(list.sizeHintForRow(0), 1);
+    const int lines = std::max((place.height() - frame) / lineHeight, std::min(list.count(), 2));
+    const int scrollBar = lines < list.count() ? list.verticalScrollBar()->sizeHint().width() : 0;
+    const QSize size = place.size().expandedTo({list.sizeHintForColumn(0) + scrollBar + frame, //
+                                                lines * lineHeight + frame});
+
+    const QSize room = (list.parentWidget()->size() - size).expandedTo({0, 0});
+    const int x = anchor == Qt::LeftEdge ? place.x() : place.x() + place.width() - size.width();
+    list.setGeometry({QPoint(std::clamp(x, 0, room.width()), std::clamp(place.y(), 0, room.height())), size});
+    list.raise();
+    list.show();
+
+    const QList<QListWidgetItem*> matches = list.findItems(currentText, Qt::MatchExactly);
+    list.setCurrentItem(matches.isEmpty() ? list.item(0) : matches.first());
+    list.setFocus();
+}
+
+} // namespace tl58
