@@ -123,7 +123,7 @@ constexpr int kTuneByte = 3, kBasedCounter = 4; // within a side, behind its thr
 constexpr Bits kRxStep{7, 6}, kTxStep{5, 4};
 constexpr Bits kNearWholeMHz = Bit(3), kTxShift = Bit(2), kRxShift = Bit(1), kIsNarrow = Bit(0);
 constexpr Bits kSpareTuneBit = Bit(7), kRxTune{6, 0};
-constexpr int kLargestCounter = 1 << 20; // far above any band; a damaged record's could overflow a Frequency
+constexpr int kLargestCounter = 0xFFFFF; // far above any band; a damaged record's could overflow a Frequency
 constexpr std::array<Byte, 9> kUnprogrammed{kUnprogrammedMark, 0x2E, 0x12, 0, 0, 0, 0x50, 0x2E, 0x47};
 
 int CounterBase(const RadioData& data, int step) {

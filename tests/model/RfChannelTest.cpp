@@ -136,6 +136,14 @@ TEST(RfChannel, DamagedRecordShowsTheFrequencyThatWillBeSaved) {
     }
 }
 
+TEST(RfChannel, OscillatorBelowZeroSettlesOnOneFrequency) {
+    RadioData data = MakeDefaultData(kPortableVhf);
+    data.BandSection.IfOffset.fill(FromMHz(200));
+    data.BandSection.IfSign = {};
+    const CRfChannel shown = Loaded(Record(Simplex(150, 1), data), data);
+    EXPECT_EQ(Loaded(Record(shown, data), data), shown);
+}
+
 TEST(RfChannel, HugeCounterOnTheWidestStepDoesNotOverflow) {
     RadioData data = MakeDefaultData(kPortableUhf);
     data.BandSection.StepCode = 3;
