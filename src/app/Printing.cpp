@@ -1,6 +1,10 @@
 #include "app/Printing.h"
 
 #include "app/MainDialog.h"
+#include "controls/ScrollPage.h"
+#include "pages/global/Global1Rows.h"
+#include "pages/global/GlobalListing.h"
+#include "pages/options/DtmfAniListing.h"
 #include "pages/repeater/ChannelPlanListing.h"
 #include "platform/DibPrinter.h"
 #include "platform/PrintJob.h"
@@ -34,6 +38,18 @@ void PrintPages(CMainDialog& window) {
     PrintDocument(window.Work().Desk(), {}, [&](PrintJob& job) { PrintListing(job, listing, Points); });
 }
 
+void PrintGlobalSheets(const RadioData& data, LinePrinter out) {
+    PrintGlobal1(data, out);
+    PrintGlobal2(data, out.Indented(kGlobal2Indent));
+}
+
+// The paper never shows Clone enabled beside a password, and the data must agree with the paper.
+void PrintGlobal(CMainDialog& window) {
+    ForbidCloneIfProtected(window.Work().Adjust().CommonSection);
+    window.Tabs().Page()->FillControls();
+    PrintPages<PrintGlobalSheets>(window);
+}
+
 // The window from the tabs down.
 QImage CaptureKeyPage(CMainDialog& window) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the page may be new
@@ -52,7 +68,9 @@ void PrintKeyScreen(CMainDialog& window) {
 }
 
 constexpr PrintKind kPrintKinds[] = {
+    {"&Global", PrintGlobal},
     {"&Key", PrintKeyScreen},
+    {"&DTMF", PrintPages<PrintDtmfAni>},
     {"&RF ch", PrintPages<PrintChannelPlan>},
 };
 

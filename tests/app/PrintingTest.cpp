@@ -80,6 +80,22 @@ TEST_F(Printing, CancelIsSilentAndAFailedJobGivesOneMessage) {
     }
 }
 
+TEST_F(Printing, GlobalPrintsNeitherThePasswordNorCloneBesideIt) {
+    Start();
+    CCommonSection& common = Work.Adjust().CommonSection;
+    common.RadioPassword = MakeRadioText("SESAME");
+    kCloneEnabled.Set(common.OptionsCD, 1);
+    Print("&Global", "global.pdf");
+    ASSERT_EQ(QProcess::execute("pdftotext", {"-layout", "global.pdf"}), 0);
+    QFile file("global.txt");
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    const QByteArray text = file.readAll().simplified();
+    EXPECT_TRUE(text.contains("Clone Disable"));
+    EXPECT_FALSE(text.contains("SESAME"));
+    EXPECT_EQ(kCloneEnabled.Get(common.OptionsCD), 0);
+    EXPECT_FALSE(Work.DataModified());
+}
+
 TEST_F(Printing, KeyPrintsTheKeyPageFromAnyTabAndReturnsThere) {
     Start();
     Window->Tabs().SelectTab("Key Assignment");
