@@ -1,38 +1,16 @@
 #include "platform/Files.h"
 #include "service/RomEditDialog.h"
+#include "support/DialogUser.h"
 #include "support/MainWindowFixture.h"
 
-#include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QLineEdit>
 
 namespace tl58 {
 namespace {
 
-QAbstractButton* Button(const QWidget& window, const QString& text) {
-    for (auto* button : window.findChildren<QAbstractButton*>())
-        if (button->text() == text && button->isVisible())
-            return button;
-    return nullptr;
-}
-
 class ServiceCommandsTest : public MainWindowFixture {
 protected:
-    // Until the test ends, presses the first of these buttons that the modal dialog shows.
-    void KeepPressing(
-        const QStringList& texts, const std::function<void(QWidget&)>& before = [](QWidget&) {}) {
-        m_presser.callOnTimeout([=] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            for (const QString& text : texts) {
-                if (auto* button = dialog ? Button(*dialog, text) : nullptr) {
-                    before(*dialog);
-                    return QTimer::singleShot(0, button, &QAbstractButton::click);
-                }
-            }
-        });
-        m_presser.start(20);
-    }
-
     CRomEditDialog& OpenRomEditor() {
         QTest::keyClick(&*Window, Qt::Key_F9, Qt::ShiftModifier);
         return *Window->findChildren<CRomEditDialog*>().at(0);
@@ -49,9 +27,6 @@ protected:
         QTest::keyClicks(&cell, digits);
         cell.setModified(false);
     }
-
-private:
-    QTimer m_presser;
 };
 
 TEST_F(ServiceCommandsTest, TheRomEditorNeedsTheCompanionFileAndOpensOnce) {
@@ -69,7 +44,7 @@ TEST_F(ServiceCommandsTest, TheRomEditorNeedsTheCompanionFileAndOpensOnce) {
 
 TEST_F(ServiceCommandsTest, AHexEditReachesRadioFileAndPagesAsTyped) {
     Work.MobileConfig.HasServiceConfig = Work.PortableConfig.HasServiceConfig = true;
-    KeepPressing({"Start", "OK"});
+    const DialogUser user({"Start", "OK"});
     for (const Variant& variant : {kVariants[0], kVariants[2]}) {
         Start();
         Work.ChangeModel(variant);
@@ -83,11 +58,11 @@ TEST_F(ServiceCommandsTest, AHexEditReachesRadioFileAndPagesAsTyped) {
         EXPECT_EQ(ToString(Work.Data().ChannelGroupModel.ZoneNames[0]), "QONE  01");
         Type(editor, Work.Data().Profile().IdentityAddress + 2, "77");
 
-        Button(editor, "Send")->click();
+        VisibleButton(editor, "Send")->click();
         EXPECT_EQ(Bench.Radio.Memory[0x308], 0x51);
         EXPECT_EQ(Bench.Radio.Memory[0xC83], 0x04);
         Desk.FileNames = {"raw"};
-        Button(editor, "Save File")->click();
+        VisibleButton(editor, "Save File")->click();
         const FileBytes file = ReadFile(Work.CurrentFileName()).value();
         EXPECT_EQ(file[0xC83], 0x04);
         EXPECT_EQ(file[Work.Data().Profile().IdentityAddress + 2], 0x77);
@@ -100,14 +75,14 @@ TEST_F(ServiceCommandsTest, TheRomEditorNeverDiscardsPageEditsThatCannotBeEncode
     Work.Edit().KeySection.KeyCodes[1] = kEmergencyKey;
     CRomEditDialog& editor = OpenRomEditor();
     EXPECT_FALSE(Cell(editor, 0x308).isEnabled());
-    EXPECT_FALSE(Button(editor, "Send")->isEnabled());
+    EXPECT_FALSE(VisibleButton(editor, "Send")->isEnabled());
 }
 
 TEST_F(ServiceCommandsTest, AlignmentWritesOnlyOnceConfirmedAndLeavesTheDataAlone) {
     Bench.Radio.Memory = MakeDefaultFile(kVariants[2]);
     Start();
     Desk.Answers = {Answer::No, Answer::Yes};
-    KeepPressing({"Start", "Write to Radio", "OK"}, [this](QWidget& dialog) {
+    const DialogUser user({"Start", "Write to Radio", "OK"}, [this](QWidget& dialog, const QString&) {
         if (auto* slider = dialog.findChild<QAbstractSlider*>()) {
             EXPECT_EQ(Bench.Writes(), 0U);
             slider->setValue(0x55);
@@ -127,7 +102,7 @@ TEST_F(ServiceCommandsTest, RecoverAndConvertAskBeforeTheyReplaceTheData) {
     Window->OnFileConvert();
     EXPECT_EQ(Desk.Questions.size(), 2);
 
-    KeepPressing({"Start", "OK", "Convert a File..."}, [](QWidget& dialog) {
+    const DialogUser user({"Start", "OK", "Convert a File..."}, [](QWidget& dialog, const QString&) {
         if (auto* serialNumber = dialog.findChild<QLineEdit*>())
             serialNumber->setText("7C123456");
     });

@@ -161,7 +161,7 @@ struct Technician final : TransferObserver {
     }
 
 private:
-    SimulatedCable::Duration m_deadline{};
+    SimulatedCable::Duration m_deadline = Patience;
 };
 
 // What a new radio of that variant gives back after it has been sent the data; nothing if either transfer fails.

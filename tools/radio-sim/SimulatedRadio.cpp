@@ -62,6 +62,8 @@ Octets SimulatedRadio::Execute(const Octets& packet) {
         }
         return WithSum({packet[0], 3, Memory.at(word + 1), Memory.at(word)});
     }
+    if (number == BadPage)
+        return kNak;
     if (command == 0xF2 && length == 2 && page + 128 <= Memory.size()) {
         log("r");
         Octets reply{0xF2, 0x81};

@@ -17,6 +17,8 @@ public:
     std::vector<std::string> Log;
     // Whether it listens. One that does not must be switched on, and answered.
     bool Awake = true;
+    // This flash page can be neither read nor written: the radio answers NAK.
+    int BadPage = -1;
     // Above 0, it is of the kind that streams so many blocks, the first of them its EEPROM.
     int StreamBlocks = 0;
 
