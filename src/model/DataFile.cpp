@@ -45,6 +45,9 @@ Refusal ReadPortable(ConstBytes file, RadioData& data, const Variant& variant, c
     data.AdjustmentBuffer.Write(0, Piece(file, kPortableIdentity, kPortableFiveTone));
     data.RadioImage.Write(kPortableIdentity, data.AdjustmentBuffer.Block(0));
     data.RadioImage.Write(kPortableFiveTone, Piece(fiveToneFile, kPortableFiveTone, kPortableEnd));
+    // The rest means nothing to a portable, but a save must give it back, not what other data left in its place.
+    data.RadioImage.Write(kPortableEnd, Piece(file, kPortableEnd, kAdjustment));
+    data.AdjustmentBuffer.Write(kBlockSize, Piece(file, kAdjustment + kBlockSize, kDataFileSize));
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "service/AdjustmentRecoverDialog.h"
 
 #include "controls/CodeEdits.h"
+#include "controls/flat/FlatButtons.h"
 #include "platform/Help.h"
 #include "platform/Text.h"
 #include "service/AdjustmentRecover.h"
@@ -9,7 +10,6 @@
 
 #include <QButtonGroup>
 #include <QFormLayout>
-#include <QRadioButton>
 
 namespace tl58 {
 namespace {
@@ -28,7 +28,7 @@ CAdjustmentRecoverDialog::CAdjustmentRecoverDialog(Workspace& workspace, Cable c
     auto* form = new QFormLayout;
     Options().addLayout(form);
     for (int index = 0; index < std::ssize(kSources); ++index) {
-        auto* button = new QRadioButton(kSources[index]);
+        auto* button = new CFlatRadioButton(kSources[index]);
         m_source->addButton(button, index);
         form->addRow(index == 0 ? "Rebuild from" : "", button);
     }

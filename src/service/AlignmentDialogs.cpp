@@ -1,5 +1,9 @@
 #include "service/AlignmentDialogs.h"
 
+#include "controls/FilterEdit.h"
+#include "controls/flat/FlatProgressBar.h"
+#include "controls/flat/FlatSlider.h"
+#include "controls/flat/FlatSpinButton.h"
 #include "model/Variant.h"
 #include "platform/Help.h"
 #include "platform/Text.h"
@@ -7,9 +11,6 @@
 #include "workspace/Workspace.h"
 
 #include <QLabel>
-#include <QProgressBar>
-#include <QSlider>
-#include <QSpinBox>
 
 namespace tl58 {
 namespace {
@@ -60,50 +61,66 @@ void CAlignEntryDialog::OnDone() {
 
 CAlignmentPanel::CAlignmentPanel(Workspace& workspace, Cable cable, const AlignedRadio& radio, QWidget* parent)
     : QDialog(parent), m_workspace(workspace), m_cable(cable), m_radio(radio), m_values(radio.Values()),
-      m_slider(new QSlider), m_oldBar(new QProgressBar), m_newBar(new QProgressBar), m_oldText(new QLabel),
-      m_newText(new QLabel) {
+      m_slider(new CFlatSlider(Qt::Vertical)), m_oldBar(new CFlatProgressBar), m_newBar(new CFlatProgressBar),
+      m_oldText(new QLabel), m_newText(new QLabel) {
     const Variant* variant = FindVariant(radio.Eeprom[kHardwareCodeAddress]);
     setWindowTitle(variant != nullptr ? "Alignment - " + ToQt(variant->Name) : "Alignment");
     SetHelpTopic(*this, "alignment");
     EnableContextHelp(workspace.Desk(), *this);
 
-    auto* number = new QSpinBox;
-    number->setRange(1, static_cast<int>(m_values.size()));
-    connect(number, &QSpinBox::valueChanged, this, [this](int value) { Select(value - 1); });
-    auto* chooser = new QHBoxLayout;
-    chooser->addWidget(new QLabel(QString("Value No. (1-%1)").arg(m_values.size())));
-    chooser->addWidget(number);
-    chooser->addStretch();
-
-    m_slider->setOrientation(Qt::Vertical);
-    m_slider->setTickPosition(QSlider::TicksBothSides);
-    m_slider->setTickInterval(16);
-    m_slider->setMinimumHeight(14 * fontMetrics().height());
-    connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
-        m_values[m_index] = static_cast<Byte>(value);
-        ShowValue();
-    });
-    auto* gauges = new QGridLayout;
-    int column = 0;
-    for (const auto& [bar, text] : {std::pair{m_oldBar, m_oldText}, std::pair{m_newBar, m_newText}}) {
-        bar->setOrientation(Qt::Vertical);
-        bar->setTextVisible(false);
-        text->setAlignment(Qt::AlignCenter);
-        text->setMinimumWidth(7 * fontMetrics().height());
-        gauges->addWidget(bar, 0, column, Qt::AlignHCenter);
-        gauges->addWidget(text, 1, column++);
-    }
-    gauges->addWidget(m_slider, 0, column, Qt::AlignHCenter);
-
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(chooser);
-    layout->addLayout(gauges);
+    layout->addLayout(BuildChooser());
+    layout->addLayout(BuildGauges());
     layout->addLayout(buttons);
     AddServiceButton(*buttons, "Write to Radio", [this] { OnWrite(); });
     AddServiceButton(*buttons, "Cancel", [this] { reject(); });
     Select(0);
+}
+
+QLayout* CAlignmentPanel::BuildChooser() {
+    auto* number = new CFilterEdit;
+    number->SetMode(CFilterEdit::Mode::Digits, 2);
+    number->setText("1");
+    auto* spin = new CFlatSpinButton;
+    spin->SetRange(1, static_cast<int>(m_values.size()));
+    spin->SetBuddy(number, CFlatSpinButton::Side::Right);
+    connect(spin, &CFlatSpinButton::valueChanged, this, [this](int value) { Select(value - 1); });
+
+    auto* chooser = new QHBoxLayout;
+    chooser->setSpacing(0);
+    chooser->addWidget(new QLabel(QString("Value No. (1-%1)  ").arg(m_values.size())));
+    chooser->addWidget(number);
+    chooser->addWidget(spin);
+    chooser->addStretch(1);
+    return chooser;
+}
+
+QLayout* CAlignmentPanel::BuildGauges() {
+    auto* gauges = new QGridLayout;
+    int column = 0;
+    for (const auto& [bar, text] : {std::pair{m_oldBar, m_oldText}, std::pair{m_newBar, m_newText}}) {
+        auto* frame = new QFrame;
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        (new QVBoxLayout(frame))->setContentsMargins({});
+        frame->layout()->addWidget(bar);
+        bar->setOrientation(Qt::Vertical);
+        text->setAlignment(Qt::AlignCenter);
+        text->setMinimumWidth(7 * fontMetrics().height());
+        gauges->addWidget(frame, 0, column, Qt::AlignHCenter);
+        gauges->addWidget(text, 1, column++);
+    }
+
+    m_slider->setTickPosition(QSlider::TicksBothSides);
+    m_slider->setTickInterval(16);
+    m_slider->setMinimumHeight(18 * fontMetrics().height());
+    connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
+        m_values[m_index] = static_cast<Byte>(value);
+        ShowValue();
+    });
+    gauges->addWidget(m_slider, 0, column, Qt::AlignHCenter);
+    return gauges;
 }
 
 // A value above its limit stays as it is until the slider is moved.

@@ -28,6 +28,8 @@ public:
     CAlignmentPanel(Workspace& workspace, Cable cable, const AlignedRadio& radio, QWidget* parent);
 
 private:
+    QLayout* BuildChooser();
+    QLayout* BuildGauges();
     void Select(int index);
     void ShowValue();
     void OnWrite();

@@ -3,8 +3,8 @@
 #include "support/DialogUser.h"
 #include "support/MainWindowFixture.h"
 
-#include <QAbstractSlider>
 #include <QLineEdit>
+#include <QSlider>
 
 namespace tl58 {
 namespace {
@@ -83,7 +83,7 @@ TEST_F(ServiceCommandsTest, AlignmentWritesOnlyOnceConfirmedAndLeavesTheDataAlon
     Start();
     Desk.Answers = {Answer::No, Answer::Yes};
     const DialogUser user({"Start", "Write to Radio", "OK"}, [this](QWidget& dialog, const QString&) {
-        if (auto* slider = dialog.findChild<QAbstractSlider*>()) {
+        if (auto* slider = dialog.findChild<QSlider*>()) {
             EXPECT_EQ(Bench.Writes(), 0U);
             slider->setValue(0x55);
         }
