@@ -6,6 +6,7 @@
 #include "fivetone/FiveTonePage.h"
 #include "pages/global/GlobalPages.h"
 #include "pages/options/DtmfAniPage.h"
+#include "pages/options/KeyAssignmentPage.h"
 #include "pages/options/MobileSpecialPage.h"
 
 namespace tl58 {
@@ -35,7 +36,7 @@ constexpr PageEntry kPages[] = {
     {"Global 1", "Global&1", CreateGlobal1},
     {"Global 2", "Global&2", Create<CGlobal2Page>},
     {.Tab = "Mobile Special", .MenuText = "&Mobile Special", .Create = Create<CMobileSpecialPage>, .MobileOnly = true},
-    {"Key Assignment", "&Key Assignment", EmptyPage},
+    {"Key Assignment", "&Key Assignment", Create<CKeyAssignmentPage>},
     {"RF Ch. List", "&RF Ch. List", EmptyPage},
     {"Zone", "&ZONE", CreateZoneSubPage},
     {"DTMF ANI", "&DTMF ANI", Create<CDtmfAniPage>},

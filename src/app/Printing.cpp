@@ -2,9 +2,11 @@
 
 #include "app/MainDialog.h"
 #include "controls/ScrollPage.h"
+#include "fivetone/FiveToneListing.h"
 #include "pages/global/Global1Rows.h"
 #include "pages/global/GlobalListing.h"
 #include "pages/options/DtmfAniListing.h"
+#include "pages/options/MobileSpecialListing.h"
 #include "pages/repeater/ChannelPlanListing.h"
 #include "platform/DibPrinter.h"
 #include "platform/PrintJob.h"
@@ -41,6 +43,8 @@ void PrintPages(CMainDialog& window) {
 void PrintGlobalSheets(const RadioData& data, LinePrinter out) {
     PrintGlobal1(data, out);
     PrintGlobal2(data, out.Indented(kGlobal2Indent));
+    if (!data.IsPortable)
+        PrintMobileSpecial(data, out);
 }
 
 // The paper never shows Clone enabled beside a password, and the data must agree with the paper.
@@ -72,6 +76,8 @@ constexpr PrintKind kPrintKinds[] = {
     {"&Key", PrintKeyScreen},
     {"&DTMF", PrintPages<PrintDtmfAni>},
     {"&RF ch", PrintPages<PrintChannelPlan>},
+    {"&5-Tone Common/System", PrintPages<PrintFiveToneCommon>},
+    {"5-Tone Encode/Decode", PrintPages<PrintFiveToneCodes>},
 };
 
 } // namespace

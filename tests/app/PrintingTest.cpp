@@ -96,6 +96,15 @@ TEST_F(Printing, GlobalPrintsNeitherThePasswordNorCloneBesideIt) {
     EXPECT_FALSE(Work.DataModified());
 }
 
+TEST_F(Printing, GlobalHasASecondSheetForTheMobileOnly) {
+    Start();
+    Print("&Global", "mobile.pdf");
+    EXPECT_EQ(Sheets("mobile.pdf").size(), 2U);
+    Work.Replace(MakeDefaultData(kVariants[2]), {});
+    Print("&Global", "portable.pdf");
+    EXPECT_EQ(Sheets("portable.pdf").size(), 1U);
+}
+
 TEST_F(Printing, KeyPrintsTheKeyPageFromAnyTabAndReturnsThere) {
     Start();
     Window->Tabs().SelectTab("Key Assignment");
