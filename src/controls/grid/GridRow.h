@@ -103,11 +103,11 @@ struct GridRow {
     [[nodiscard]] static GridRow Channel(std::string caption, tl58::Field field);
     // The RadioText that `locate(data, item)` refers to.
     template <typename Locate>
-    [[nodiscard]] static GridRow Tag(std::string caption, Locate locate) {
+    [[nodiscard]] static GridRow Tag(const std::string& caption, Locate locate) {
         const auto store = [=](RadioData& data, int item, const std::string& text) {
             locate(data, item) = MakeRadioText(text);
         };
-        return {.Caption = std::move(caption),
+        return {.Caption = caption,
                 .Control = GridEdit{.Takes = GridEdit::Tag, .Length = sizeof(RadioText), .Store = store},
                 .Text = [=](const RadioData& data, int item, int) { return ToString(locate(data, item)); }};
     }
