@@ -8,17 +8,10 @@
 #include "pages/options/DtmfAniPage.h"
 #include "pages/options/KeyAssignmentPage.h"
 #include "pages/options/MobileSpecialPage.h"
+#include "pages/repeater/ChannelPlanPage.h"
 
 namespace tl58 {
 namespace {
-
-CScrollPage* EmptyPage(CMainDialog& /*window*/) {
-    struct Page : CScrollPage {
-        using CScrollPage::CScrollPage;
-        void FillControls() override {}
-    };
-    return new Page("window");
-}
 
 // For a page that needs nothing but the data.
 template <typename Page>
@@ -37,7 +30,7 @@ constexpr PageEntry kPages[] = {
     {"Global 2", "Global&2", Create<CGlobal2Page>},
     {.Tab = "Mobile Special", .MenuText = "&Mobile Special", .Create = Create<CMobileSpecialPage>, .MobileOnly = true},
     {"Key Assignment", "&Key Assignment", Create<CKeyAssignmentPage>},
-    {"RF Ch. List", "&RF Ch. List", EmptyPage},
+    {"RF Ch. List", "&RF Ch. List", Create<CChannelPlanPage>},
     {"Zone", "&ZONE", CreateZoneSubPage},
     {"DTMF ANI", "&DTMF ANI", Create<CDtmfAniPage>},
     {"5-Tone", "&5-Tone", Create<CFiveTonePage>},

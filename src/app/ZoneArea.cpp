@@ -1,6 +1,8 @@
 #include "app/ZoneArea.h"
 
 #include "app/MainDialog.h"
+#include "pages/ltradvanced/ZoneColumnPages.h"
+#include "pages/repeater/RepeaterListPage.h"
 #include "pages/zone/ZonePage.h"
 
 namespace tl58 {
@@ -10,10 +12,10 @@ ZoneAreaPage* Create(Workspace& workspace) {
     switch (workspace.Memory().SubPage) {
     case ZoneSubPage::ZoneList: break;
 
-    case ZoneSubPage::LtrAdvanced: break;
-    case ZoneSubPage::Interconnect: break;
+    case ZoneSubPage::LtrAdvanced: return new CLtrAdvancedPage(workspace);
+    case ZoneSubPage::Interconnect: return new CInterconnectPage(workspace);
 
-    case ZoneSubPage::Repeaters: break;
+    case ZoneSubPage::Repeaters: return new CRepeaterListPage(workspace);
 
     case ZoneSubPage::LtrGroupBasic: break;
     case ZoneSubPage::LtrGroupAdvanced: break;

@@ -1,4 +1,5 @@
 #include "pages/zone/ZonePage.h"
+#include "platform/Help.h"
 #include "support/FullRadio.h"
 #include "support/GridDriver.h"
 #include "support/MainWindowFixture.h"
@@ -34,6 +35,24 @@ TEST_F(ZoneArea, ButtonsAskForTheSubPageOfTheirZone) {
         Window->Tabs().SelectTab("Zone");
         ASSERT_NE(dynamic_cast<CZonePage*>(Window->Tabs().Page()), nullptr);
     }
+}
+
+TEST_F(ZoneArea, TheZoneColumnPagesHandTheirFirstZoneOn) {
+    const auto topic = [this] { return HelpTopicOf(Window->Tabs().Page()); };
+    Grid().Press("Right", 2);
+    Grid().Click("LTR Advanced features");
+    EXPECT_EQ(topic(), "ltr-advanced");
+    Grid().Press("Right");
+    Grid().Click("Interconnect Setting");
+    EXPECT_EQ(topic(), "interconnect");
+    Grid().Press("Right");
+    Grid().Press("Close");
+    Grid().Click("Repeaters", 1);
+    EXPECT_EQ(topic(), "repeaters");
+    Grid().Press("Right");
+    Grid().Press("Close");
+    EXPECT_EQ(topic(), "zone");
+    EXPECT_EQ(Grid().Text("title", 1), "Zone  5");
 }
 
 TEST_F(ZoneArea, ATypedCountIsStoredWhenTheTabIsLeft) {

@@ -187,7 +187,7 @@ void GridPage::StoreListChoice(bool bySelection) {
         m_typed = &*std::next(std::ranges::find(m_cells, cell.Widget, &Cell::Widget));
     StoreCode(cell, code);
     Conclude(cell);
-    if (!bySelection)
+    if (m_prompted || (list.MovesOn && !bySelection))
         MoveFocus(cell.Widget, true);
 }
 

@@ -240,6 +240,8 @@ QWidget* GridPage::MakeEdit(Cell& cell, const GridEdit& format) {
         code->SetFormat(format.Length);
         code->AddAllowedChars("*#");
         code->AddExcludedChars("EFef");
+        // Five long codes fit side by side only at the width of digits; one full of letters scrolls.
+        code->setMinimumWidth(code->fontMetrics().horizontalAdvance(QString(format.Length, u'0')) + 2 * kGap);
         connect(code, &CHexCodeEdit::HexEntry, this, onKey);
         edit = code;
     } else {
@@ -250,6 +252,9 @@ QWidget* GridPage::MakeEdit(Cell& cell, const GridEdit& format) {
         edit = number;
     }
     edit->setAlignment(kAlignments[format.Alignment]);
+    QSizePolicy policy = edit->sizePolicy();
+    policy.setRetainSizeWhenHidden(true); // so that the arrows do not resize the grid
+    edit->setSizePolicy(policy);
     connect(edit, &FieldEdit::Entered, this, &GridPage::ClosePopup);
     connect(edit, &FieldEdit::Left, this, &GridPage::FinishEdit);
     return edit;

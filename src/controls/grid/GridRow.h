@@ -26,6 +26,7 @@ struct GridList {
     int Overlap = 5;                // the pixels of the cell that the list covers
     bool Silent = false;            // no beep at a choice
     bool StoresOnSelection = false; // instead of on Enter or a double-click
+    bool MovesOn = true;            // the focus, after a choice; it does anyway for one that prompts
     // Asked before a choice is stored: whether the item then needs a value in the edit below. The item's edits keep
     // the texts they had, and that edit counts as typed in.
     std::function<bool(const RadioData& data, int item, int code)> Prompts;

@@ -1,8 +1,7 @@
 #include "pages/zone/ZonePage.h"
 
 #include "pages/zone/ZoneRules.h"
-#include "support/FullRadio.h"
-#include "support/GridDriver.h"
+#include "support/GridPageFixture.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -16,19 +15,7 @@ namespace {
 
 constexpr auto kCount = "Number of Groups";
 
-struct ZonePage : testing::Test {
-    void Show(const RadioData& data) {
-        Page.reset();
-        Work.Replace(data, {});
-        Grid.emplace(Page.emplace(Work));
-    }
-    const CChannelGroupModel& Model() const { return Work.Data().ChannelGroupModel; }
-
-    ScriptedDesktop Desk;
-    Workspace Work{Desk};
-    std::optional<CZonePage> Page;
-    std::optional<GridDriver> Grid;
-};
+using ZonePage = GridPageFixture<CZonePage>;
 
 TEST_F(ZonePage, ChoicesKeepToTheirBitsAndTabbingChangesNothing) {
     for (const Variant& variant : {kVariants[0], kVariants[2]}) {

@@ -1,0 +1,22 @@
+#include "pages/repeater/ChannelPlanPage.h"
+
+#include "pages/repeater/ChannelPlanRows.h"
+#include "workspace/Workspace.h"
+
+namespace tl58 {
+
+CChannelPlanPage::CChannelPlanPage(Workspace& workspace) : GridPage(workspace, "channels") {
+    constexpr int kPerBlock = 7;
+    Build({.Setting = DefaultSplitRow(),
+           .SettingUnit = "MHz",
+           .Columns = {.PerBlock = kPerBlock,
+                       .Blocks = 2,
+                       .Count = kChannelCount,
+                       .Step = kPerBlock,
+                       .Position = &workspace.Memory().FirstChannel,
+                       .Title = "Ch #%d"},
+           .IsOn = IsChannelProgrammed,
+           .Rows = ChannelPlanRows(workspace.Data().IsPortable)});
+}
+
+} // namespace tl58
