@@ -37,7 +37,7 @@ struct CChannelGroupModel {
     // In zone order: each zone owns as many as its count says, behind those of the zones before it.
     std::array<CGroup, kGroupCount> Groups;
     // The "Default" column of the group pages. It is in no image, and a load leaves it alone.
-    CGroup GroupDefaults{.TxId = 0, .RxId = 1, .ChannelWord = 0x4000};
+    CGroup GroupDefaults{.ChannelWord = 0x4000};
     Word TypeWord = 0;
     RadioText PowerOnText{};
     std::array<RadioText, 15> DisplayMessages{};

@@ -111,6 +111,7 @@ struct CCommonSection {
     bool IsUhf() const { return BandCode != kVhfBandCode; }
     // Empty when the radio has no programming password.
     std::string PasswordText() const { return ToString(RadioPassword); }
+    bool VoiceBoardSelected() const { return Bits{2, 0}.Get(OptionBoard) == 4 && Bits{7, 5}.Get(OptionBoard) == 3; }
     bool EncryptionBoardSelected() const { return Bits{2, 0}.Get(OptionBoard) == 3; }
 };
 

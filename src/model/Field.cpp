@@ -13,13 +13,15 @@ Field ZoneSetting(int byte, Bits bits) {
 }
 
 Field GroupOption(int byte, Bits bits) {
-    return FieldAt(
-        [=](auto& data, int group) -> auto& { return data.ChannelGroupModel.Groups[group].OptionBytes[byte]; }, bits);
+    return FieldAt([=](auto& data, int group) -> auto& { return GroupAt(data, group).OptionBytes[byte]; }, bits);
+}
+
+Field GroupByte(Byte CGroup::*member, Bits bits) {
+    return FieldAt([=](auto& data, int group) -> auto& { return GroupAt(data, group).*member; }, bits);
 }
 
 Field GroupChannelWord(Bits bits) {
-    return FieldAt(
-        [](auto& data, int group) -> auto& { return data.ChannelGroupModel.Groups[group].ChannelWord; }, bits);
+    return FieldAt([](auto& data, int group) -> auto& { return GroupAt(data, group).ChannelWord; }, bits);
 }
 // clang-format on
 

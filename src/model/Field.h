@@ -13,6 +13,16 @@ struct Field {
     std::function<void(RadioData& data, int item, int code)> Set;
 };
 
+// The item of a grid's Default column.
+constexpr int kDefaultItem = -1;
+
+// The Default values of the group pages count as one more group.
+template <typename Data>
+auto& GroupAt(Data& data, int group) {
+    auto& model = data.ChannelGroupModel;
+    return group == kDefaultItem ? model.GroupDefaults : model.Groups[group];
+}
+
 // Some bits of the byte or word that `locate(data, item)` refers to.
 template <typename Locate>
 Field FieldAt(Locate locate, Bits bits) {
@@ -23,6 +33,7 @@ Field FieldAt(Locate locate, Bits bits) {
 [[nodiscard]] Field CommonSetting(Byte CCommonSection::*member, Bits bits = kLowByte);
 [[nodiscard]] Field ZoneSetting(int byte, Bits bits = kLowByte);
 [[nodiscard]] Field GroupOption(int byte, Bits bits = kLowByte);
+[[nodiscard]] Field GroupByte(Byte CGroup::*member, Bits bits = kLowByte);
 [[nodiscard]] Field GroupChannelWord(Bits bits);
 
 } // namespace tl58

@@ -10,7 +10,6 @@ constexpr int kRxIdOffset = 5;
 constexpr int kChannelWordOffset = 6;
 constexpr int kTagOffset = 8;
 
-constexpr Bits kEncryption{4, 3};    // option byte 0
 constexpr Bits kMobileOnly{6, 5};    // option byte 1
 constexpr Bits kCallVerify = Bit(2); // option byte 3
 

@@ -24,6 +24,8 @@ constexpr Bits kGroupInUse = Bit(0);
 constexpr Bits kUserScanMemory = Bit(1);
 constexpr Bits kDealerScanMemory = Bit(4);
 
+constexpr Bits kEncryption{4, 3}; // of a mobile's option byte 0
+
 // Of a conventional group's option byte 2.
 constexpr Bits kTxSubAudibleType{2, 0};
 constexpr Bits kRxSubAudibleType{5, 3};

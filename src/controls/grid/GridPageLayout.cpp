@@ -35,7 +35,7 @@ bool Is(const GridRow& row) {
 }
 
 QLabel* Caption(const std::string& text, Qt::Alignment alignment = Qt::AlignLeft) {
-    auto* label = new QLabel(ToQt(text));
+    auto* label = new QLabel(QString::fromStdString(text));
     label->setTextFormat(Qt::PlainText);
     label->setFont(Bold(label->font()));
     label->setAlignment(alignment | Qt::AlignVCenter);

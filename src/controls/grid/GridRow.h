@@ -8,9 +8,7 @@
 
 namespace tl58 {
 
-// The item of the Default column. Only a row's Choices and Text, and the rules of its Default, are asked about it.
-constexpr int kDefaultItem = -1;
-
+// Only a row's Choices and Text, and the rules of its Default, are asked about kDefaultItem.
 template <typename Result>
 using Rule = std::function<Result(const RadioData& data, int item)>;
 using TextRule = std::function<std::string(const RadioData& data, int item, int code)>;
