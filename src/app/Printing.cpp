@@ -8,6 +8,7 @@
 #include "pages/options/DtmfAniListing.h"
 #include "pages/options/MobileSpecialListing.h"
 #include "pages/repeater/ChannelPlanListing.h"
+#include "pages/zone/ZoneListing.h"
 #include "platform/DibPrinter.h"
 #include "platform/PrintJob.h"
 #include "platform/PrinterSheet.h"
@@ -75,6 +76,7 @@ constexpr PrintKind kPrintKinds[] = {
     {"&Global", PrintGlobal},
     {"&Key", PrintKeyScreen},
     {"&DTMF", PrintPages<PrintDtmfAni>},
+    {"&Zone", PrintPages<PrintZones, 8>},
     {"&RF ch", PrintPages<PrintChannelPlan>},
     {"&5-Tone Common/System", PrintPages<PrintFiveToneCommon>},
     {"5-Tone Encode/Decode", PrintPages<PrintFiveToneCodes>},

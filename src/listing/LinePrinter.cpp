@@ -34,6 +34,11 @@ void LinePrinter::NewPage() {
     m_y = FirstLine();
 }
 
+void LinePrinter::MakeRoom(int lines) {
+    if (!Fits(lines))
+        NewPage();
+}
+
 void LinePrinter::Text(Across at, std::string_view text) const {
     m_sheet->Text(X(at), m_y, text, kAnyWidth);
 }
@@ -67,9 +72,9 @@ void LinePrinter::Frame(Across left, Across right, int lines) const {
     m_sheet->Frame({X(left), m_y, X(right), Below(lines).m_y});
 }
 
-void LinePrinter::Cell(Across left, Across right, std::string_view text, int inset) const {
+void LinePrinter::Cell(Across left, Across right, std::string_view text, Across inset) const {
     Frame(left, right, 1);
-    const int x = X(left) + inset * Unit();
+    const int x = Indented(left).X(inset);
     m_sheet->Text(x, m_y, text, X(right) - x);
 }
 

@@ -16,7 +16,8 @@ struct Across {
     int Dots;
 };
 
-// Only PrintLine, Advance, NewPage and the two kinds of row leave the current line. A copy has a line of its own.
+// Only PrintLine, Advance, the page breaks and the two kinds of row leave the current line. A copy has a line of its
+// own.
 class LinePrinter {
 public:
     // At the first line of the page.
@@ -31,6 +32,8 @@ public:
     // Whether the page has room for that many lines, the current one included.
     [[nodiscard]] bool Fits(int lines) const;
     void NewPage();
+    // Goes to a new page unless they fit.
+    void MakeRoom(int lines);
 
     void Text(Across at, std::string_view text) const;
     void TextDown(Across at, std::string_view text) const;
@@ -42,9 +45,9 @@ public:
     void Value(int left, int right, std::string_view text) const;
     void LabelRow(int labelAt, std::string_view label, int left, int right, std::string_view value);
 
-    // Frames that share their edges with their neighbours. A cell's text stands `inset` units from its left edge.
+    // Frames that share their edges with their neighbours. A cell's text stands `inset` from its left edge.
     void Frame(Across left, Across right, int lines) const;
-    void Cell(Across left, Across right, std::string_view text, int inset = 0) const;
+    void Cell(Across left, Across right, std::string_view text, Across inset = 0) const;
     // One cell between each two edges.
     void TableRow(const std::vector<int>& edges, const std::vector<std::string>& texts);
 

@@ -1,6 +1,7 @@
 #include "pages/repeater/ChannelPlanListing.h"
 
-#include "model/RadioData.h"
+#include "pages/ListedRows.h"
+#include "pages/repeater/ChannelPlanRows.h"
 
 #include <fmt/printf.h>
 
@@ -9,8 +10,9 @@ namespace tl58 {
 void PrintChannelPlan(const RadioData& data, LinePrinter out) {
     constexpr int kSecondBlock = 75;
     const std::vector<int> edges{0, 13, 31, 49, 62};
+    const ListedRows rows{ChannelPlanRows(data.IsPortable)};
 
-    out.TableRow({0, 18, 36}, {"Default Split", fmt::sprintf("%5.1f", ToMHz(data.PowerOnMessageSection.DefaultSplit))});
+    out.TableRow({0, 18, 36}, {"Default Split", DefaultSplitRow().CellText(data, 0)});
     out.Advance();
 
     // `out` stays on the line of the column heads, which is the same in every block.
@@ -23,12 +25,11 @@ void PrintChannelPlan(const RadioData& data, LinePrinter out) {
     bool inSecondBlock = false;
 
     for (int index = 0; index < kChannelCount; ++index) {
-        const CRfChannel& channel = data.ChannelGroupModel.Channels[index];
-        if (!channel.Programmed)
+        if (!IsChannelProgrammed(data, index))
             continue;
+        const auto text = [&](std::string_view caption) { return rows.Row(caption).CellText(data, index); };
         block.TableRow(edges,
-                       {fmt::sprintf("%03d", index + 1), fmt::sprintf("%10.5f", ToMHz(channel.RxFrequency)),
-                        fmt::sprintf("%10.5f", ToMHz(channel.TxFrequency)), std::string(channel.BandwidthText())});
+                       {fmt::sprintf("%03d", index + 1), text("Mobile Rx"), text("Mobile Tx"), text("Ch. Space")});
         if (block.Fits(2))
             continue;
         if (inSecondBlock)
