@@ -8,6 +8,8 @@ namespace tl58 {
 namespace {
 
 constexpr double kPointsPerInch = 72;
+// In dots. A text is placed on the line of its frame, and would touch it.
+constexpr int kClearance = 8;
 
 class PrinterSheet final : public Sheet {
 public:
@@ -23,7 +25,7 @@ public:
         text = text.substr(0, text.find_last_not_of(' ') + 1); // padding needs no room
         DrawAt(x, y, [&](QPainter& painter) {
             const double width = m_metrics.horizontalAdvance(ToQt(text));
-            painter.scale(std::min(1.0, room / (width + 2 * kPenWidth)), 1);
+            painter.scale(std::min(1.0, room / (width + 2 * kClearance)), 1);
             Write(painter, text);
         });
     }
@@ -52,9 +54,8 @@ private:
         painter->restore();
     }
 
-    // Starts beside the line of a frame, not on it.
     void Write(QPainter& painter, std::string_view text) const {
-        painter.drawText(QPointF(kPenWidth, m_metrics.ascent()), ToQt(text));
+        painter.drawText(QPointF(kClearance, m_metrics.ascent()), ToQt(text));
     }
 
     PrintJob& m_job;

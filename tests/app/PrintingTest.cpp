@@ -1,5 +1,7 @@
 #include "app/Printing.h"
 
+#include "platform/PrintJob.h"
+#include "platform/PrinterSheet.h"
 #include "platform/Text.h"
 #include "support/FullRadio.h"
 #include "support/MainWindowFixture.h"
@@ -105,15 +107,31 @@ TEST_F(Printing, GlobalHasASecondSheetForTheMobileOnly) {
     EXPECT_EQ(Sheets("portable.pdf").size(), 1U);
 }
 
+TEST_F(Printing, AWideTextIsCondensedIntoItsBox) {
+    const auto inked = [this](const std::string& text) {
+        QPrinter printer(QPrinter::HighResolution);
+        Desk.FileNames = {"box.pdf"};
+        EXPECT_TRUE(Desk.ChoosePrinter(printer));
+        PrintJob job(printer);
+        PrintListing(
+            job, [&](const LinePrinter& out) { out.Cell(0, 10, text); }, 9);
+        EXPECT_TRUE(job.Finish());
+        return Inked(Sheets("box.pdf").at(0));
+    };
+    EXPECT_EQ(inked("WWWWWWWW"), inked(""));
+}
+
 TEST_F(Printing, KeyPrintsTheKeyPageFromAnyTabAndReturnsThere) {
     Start();
     Window->Tabs().SelectTab("Key Assignment");
     QCoreApplication::processEvents();
     Print("&Key", "shown.pdf");
 
-    Window->Tabs().SelectTab("Global 2");
+    Work.Memory().SubPage = ZoneSubPage::Interconnect;
+    Window->Tabs().SelectTab("Zone");
     Print("&Key", "hidden.pdf");
-    EXPECT_EQ(Window->Tabs().SelectedTab(), "Global 2");
+    EXPECT_EQ(Window->Tabs().SelectedTab(), "Zone");
+    EXPECT_EQ(Work.Memory().SubPage, ZoneSubPage::Interconnect);
     EXPECT_EQ(Sheets("hidden.pdf").size(), 1U);
     EXPECT_TRUE(Sheets("hidden.pdf") == Sheets("shown.pdf"));
 }
