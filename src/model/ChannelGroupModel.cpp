@@ -206,6 +206,13 @@ bool CChannelGroupModel::IsGroupInUse(int group) const {
     return group >= 0 && group < kGroupCount && Groups[group].InUse();
 }
 
+std::optional<int> CChannelGroupModel::HomeRepeater(int zone) const {
+    const int home = kHomeRepeater.Get(ZoneSettings[zone][kHomeRepeaterByte]);
+    if (home == 0 || home > kRepeaterSlots || kChannelIndex.Get(RepeaterWords[zone][home - 1]) == kNoChannel)
+        return std::nullopt;
+    return home;
+}
+
 int CChannelGroupModel::FirstGroup(int zone) const {
     const auto before = std::span(ZoneGroupCount).first(zone);
     return std::accumulate(before.begin(), before.end(), 0);

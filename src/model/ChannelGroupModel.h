@@ -71,6 +71,8 @@ struct CChannelGroupModel {
     bool IsGroupInUse(int group) const;
 
     bool IsLtr(int zone) const { return kZoneFormat.Get(ZoneSettings[zone][kZoneFormatByte]) == kLtrFormat; }
+    // An LTR zone's home slot, counted from 1, if that slot has a channel.
+    std::optional<int> HomeRepeater(int zone) const;
     // Takes kZoneCount too, for the end of the last zone.
     int FirstGroup(int zone) const;
     int FreeGroupCount() const { return kGroupCount - FirstGroup(kZoneCount); }

@@ -44,9 +44,9 @@ CodeTable FillChannelList(const CChannelGroupModel& model) {
     for (int index = 0; index < kChannelCount; ++index) {
         const CRfChannel& channel = model.Channels[index];
         if (channel.Programmed)
-            list.Items.push_back({fmt::sprintf("%3d   %9.5f %9.5f %s", index + 1, ToMHz(channel.TxFrequency),
-                                               ToMHz(channel.RxFrequency), channel.BandwidthText()),
-                                  index});
+            list.Items.push_back(
+                {fmt::sprintf("%3d   %s %s %s", index + 1, channel.TxText(), channel.RxText(), channel.BandwidthText()),
+                 index});
     }
     return list;
 }

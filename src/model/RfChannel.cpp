@@ -3,6 +3,8 @@
 #include "model/FrequencyRules.h"
 #include "model/RadioData.h"
 
+#include <fmt/printf.h>
+
 #include <algorithm>
 
 namespace tl58 {
@@ -27,6 +29,10 @@ void SetFrequencies(CRfChannel& channel, const RadioData& data, int rxCounter, W
     channel.RxFrequency =
         rxWord == 0 ? unset : rxCounter * band.CounterStep(channel.RxStep) - band.OscillatorOffset(channel.RxStep);
     channel.TxFrequency = txWord == 0 ? unset : txCounter * band.CounterStep(channel.TxStep);
+}
+
+std::string FrequencyText(Frequency frequency) {
+    return fmt::sprintf("%9.5f", ToMHz(frequency));
 }
 
 constexpr Byte kUnprogrammedMark = 0xFF;
@@ -259,6 +265,14 @@ void CRfChannel::StoreToImage(Bytes record, const RadioData& data) const {
         portable::Store(record, *this, data);
     else
         mobile::Store(record, *this, data);
+}
+
+std::string CRfChannel::RxText() const {
+    return FrequencyText(RxFrequency);
+}
+
+std::string CRfChannel::TxText() const {
+    return FrequencyText(TxFrequency);
 }
 
 } // namespace tl58

@@ -4,7 +4,7 @@
 #include "model/Frequency.h"
 #include "model/RadioImage.h"
 
-#include <string_view>
+#include <string>
 
 namespace tl58 {
 
@@ -52,7 +52,11 @@ struct CRfChannel {
     // The tuning values are computed afresh from the radio's alignment.
     void StoreToImage(Bytes record, const RadioData& data) const;
 
-    std::string_view BandwidthText() const { return Bandwidth == kWide ? "Wide" : "Narrow"; }
+    // As the lists and tables that refer to a channel show it.
+    std::string RxText() const;
+    std::string TxText() const;
+    std::string BandwidthText() const { return Bandwidth == kWide ? "Wide" : "Narrow"; }
+
     bool operator==(const CRfChannel&) const = default;
 };
 

@@ -68,8 +68,7 @@ Refusal CheckZone(const RadioData& data, int zone) {
     const Byte interconnectId = settings[3];
     if (hasPhone && interconnectId == kNone)
         return "Please set up the Interconnect ID or disable the Phone Interconnect function.";
-    const int home = kHomeRepeater.Get(settings[kHomeRepeaterByte]);
-    if (home == 0 || home > kRepeaterSlots || kChannelIndex.Get(model.RepeaterWords[zone][home - 1]) == kNoChannel)
+    if (!model.HomeRepeater(zone))
         return fmt::sprintf("Home Channel of SYS # %d has not been programmed", zone + 1);
     if (!IsValidIdRange(settings[4], settings[5]) || !IsValidIdRange(settings[6], settings[7]))
         return fmt::sprintf("LTR Block decode Start ID must be less than Block decode End ID on System %d ", zone + 1);

@@ -93,4 +93,11 @@ const CRfChannel* ChannelAt(const RadioData& data, int index) {
     return index < kChannelCount ? &data.ChannelGroupModel.Channels[index] : nullptr;
 }
 
+Rule<std::string> OfChannel(const Field& index, const std::function<std::string(const CRfChannel&)>& text) {
+    return [index, text](const RadioData& data, int item) {
+        const CRfChannel* channel = ChannelAt(data, index.Get(data, item));
+        return channel ? text(*channel) : "";
+    };
+}
+
 } // namespace tl58

@@ -124,5 +124,8 @@ struct GridRow {
 
 // Null for "none", and for an index past the channels, which only damaged data holds.
 [[nodiscard]] const CRfChannel* ChannelAt(const RadioData& data, int index);
+// A text of the channel that an item's `index` names; empty if it names none.
+[[nodiscard]] Rule<std::string> OfChannel(const Field& index,
+                                          const std::function<std::string(const CRfChannel&)>& text);
 
 } // namespace tl58

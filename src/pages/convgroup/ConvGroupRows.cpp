@@ -5,8 +5,6 @@
 #include "pages/convgroup/ConvGroupRules.h"
 #include "pages/group/GroupRows.h"
 
-#include <fmt/printf.h>
-
 namespace tl58 {
 namespace {
 
@@ -22,16 +20,15 @@ void AddChannelRows(std::vector<GridRow>& rows) {
         return text(data, group, IsGroupOn(data, group) ? index : kNoChannel);
     }));
 
-    const auto show = [&rows](std::string caption, std::string (*text)(const CRfChannel&)) {
-        const auto ofGroup = [text](const RadioData& data, int group) {
-            const CRfChannel* channel = ChannelOf(data, group);
-            return channel != nullptr && IsGroupOn(data, group) ? text(*channel) : "";
+    const auto show = [&](std::string caption, std::string (CRfChannel::*part)() const) {
+        const auto ofGroup = [text = OfChannel(picker.Field, part)](const RadioData& data, int group) {
+            return IsGroupOn(data, group) ? text(data, group) : "";
         };
         rows.push_back(GridRow::Display(std::move(caption), ofGroup, /*grey=*/true));
     };
-    show("Tx Frequency", [](const CRfChannel& channel) { return fmt::sprintf("%9.5f", ToMHz(channel.TxFrequency)); });
-    show("Rx Frequency", [](const CRfChannel& channel) { return fmt::sprintf("%9.5f", ToMHz(channel.RxFrequency)); });
-    show("Ch. Space", [](const CRfChannel& channel) { return std::string(channel.BandwidthText()); });
+    show("Tx Frequency", &CRfChannel::TxText);
+    show("Rx Frequency", &CRfChannel::RxText);
+    show("Ch. Space", &CRfChannel::BandwidthText);
 }
 
 GridRow SubAudibleTypeRow(std::string caption, Bits type, const CodeStore& store) {

@@ -2,8 +2,6 @@
 
 #include "controls/FormRows.h"
 
-#include <fmt/printf.h>
-
 namespace tl58 {
 namespace {
 
@@ -26,17 +24,6 @@ void SetChannel(Word& repeater, int index) {
         kDataApplication.Set(repeater, 0);
 }
 
-std::string FrequencyText(Frequency frequency) {
-    return fmt::sprintf("%9.5f", ToMHz(frequency));
-}
-
-GridRow ChannelFact(std::string caption, int zone, std::string (*text)(const CRfChannel& channel)) {
-    return GridRow::Display(std::move(caption), [=](const RadioData& data, int slot) {
-        const CRfChannel* channel = RepeaterChannel(data, zone, slot);
-        return channel ? text(*channel) : "";
-    });
-}
-
 } // namespace
 
 std::vector<GridRow> RepeaterRows(int zone) {
@@ -44,14 +31,15 @@ std::vector<GridRow> RepeaterRows(int zone) {
         return data.ChannelGroupModel.RepeaterWords[zone][slot];
     };
     const auto store = [word](RadioData& data, int slot, int index) { SetChannel(word(data, slot), index); };
-    GridRow picker = GridRow::Channel("Channel #", FieldAt(word, kChannelIndex)).Storing(store);
+    const Field channel = FieldAt(word, kChannelIndex);
+    GridRow picker = GridRow::Channel("Channel #", channel).Storing(store);
     picker.LiveIfOff = true;
     const CodeTable phases = Numbered({"Normal", "Invert"});
     return {
         picker,
-        ChannelFact("Tx Freq", zone, [](const CRfChannel& channel) { return FrequencyText(channel.TxFrequency); }),
-        ChannelFact("Rx Freq", zone, [](const CRfChannel& channel) { return FrequencyText(channel.RxFrequency); }),
-        ChannelFact("Ch. Space", zone, [](const CRfChannel& channel) { return std::string(channel.BandwidthText()); }),
+        GridRow::Display("Tx Freq", OfChannel(channel, &CRfChannel::TxText)),
+        GridRow::Display("Rx Freq", OfChannel(channel, &CRfChannel::RxText)),
+        GridRow::Display("Ch. Space", OfChannel(channel, &CRfChannel::BandwidthText)),
         GridRow::List("Rx Data Phase", FieldAt(word, kRxDataPhase), phases),
         GridRow::List("Tx Data Phase", FieldAt(word, kTxDataPhase), phases),
         GridRow::List("Dispatch", FieldAt(word, kDispatch), DisableEnable()),

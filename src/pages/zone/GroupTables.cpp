@@ -111,19 +111,6 @@ void Append(std::vector<Column>& columns, const std::vector<Column>& more) {
     columns.insert(columns.end(), more.begin(), more.end());
 }
 
-// Unlike the page, the listing also names the channel of a group that is off.
-ListedText OfChannel(std::string (*text)(const CRfChannel& channel)) {
-    return [text](const RadioData& data, int group) {
-        const CRfChannel* channel = ChannelAt(data, kChannelIndex.Get(GroupAt(data, group).ChannelWord));
-        return channel != nullptr ? text(*channel) : "";
-    };
-}
-
-template <Frequency CRfChannel::*Member>
-std::string FrequencyText(const CRfChannel& channel) {
-    return fmt::sprintf("%9.5f", ToMHz(channel.*Member));
-}
-
 std::string BandwidthLetter(const CRfChannel& channel) {
     return {channel.BandwidthText().front()};
 }
@@ -175,12 +162,14 @@ void PrintConventionalGroups(const RadioData& data, int zone, const LinePrinter&
         return data.IsPortable ? kWidth : Across{0, kWidth * out.Unit() * percent / 100};
     };
     const ListedRows rows{ConvGroupBasicRows(data.IsPortable), ConvGroupAdvancedRows(data)};
+    // Unlike the page, the listing also names the channel of a group that is off.
+    const Field channel = GroupChannelWord(kChannelIndex);
     std::vector<Column> columns{
         {.Text = Number("%3d"), .Width = kNarrowWidth, .HeadingDown = {"Groups"}},
         Wide("Tag", narrowed(90), rows.Text("Tag")),
-        Wide("TX Freq.", narrowed(85), OfChannel(FrequencyText<&CRfChannel::TxFrequency>)),
-        Wide("RX Freq.", narrowed(85), OfChannel(FrequencyText<&CRfChannel::RxFrequency>)),
-        Narrow({"N/W"}, OfChannel(BandwidthLetter)),
+        Wide("TX Freq.", narrowed(85), OfChannel(channel, &CRfChannel::TxText)),
+        Wide("RX Freq.", narrowed(85), OfChannel(channel, &CRfChannel::RxText)),
+        Narrow({"N/W"}, OfChannel(channel, BandwidthLetter)),
         Wide("Type", kWidth, rows.Text("Sub Audible Signaling (Rx)"), "Subaudible signal(RX)"),
         Wide("Code", kWidth, SubAudibleCodeText(rows.Row("Decode CTCSS/DCS setting"))),
         Wide("Type", kWidth, rows.Text("Sub Audible Signaling (Tx)"), "Subaudible signal(TX)"),

@@ -40,11 +40,17 @@ Settings ZoneSettings(const ListedRows& rows, bool isPortable, bool isLtr) {
     return settings;
 }
 
+// Unlike the page, it names a slot whose channel index is damaged, as the repeater table below it does.
+std::string HomeChannelText(const RadioData& data, int zone) {
+    const auto home = data.ChannelGroupModel.HomeRepeater(zone);
+    return home ? fmt::to_string(*home) : "None";
+}
+
 Settings LtrSettings(const ListedRows& rows) {
     return {
         {"Revert Group", rows.Text("Revert Group")},
         {"Area code", rows.Text("AREA Code")},
-        {"Home channel Number", rows.Trimmed("Home Channel Number")},
+        {"Home channel Number", HomeChannelText},
         {"Talk Permit Tone", rows.Text("Talk Permit Tone")},
         {"Multiple Group Decode", rows.Text("Multiple Group Decode")},
         {"Scan words", rows.Trimmed("Scan words")},

@@ -105,6 +105,16 @@ TEST_F(ZoneListing, MobileLtrZone) {
     EXPECT_EQ(Paper.Pages, 1);
 }
 
+TEST_F(ZoneListing, NamesTheHomeRepeaterOnlyIfItIsListed) {
+    Prepare(Radio::Mobile, kLtrFormat);
+    Model.RepeaterWords[2][19] = 700;
+    for (const auto& [home, text] : {std::pair<Byte, std::string>{0, "None"}, {1, "None"}, {20, "20"}, {21, "None"}}) {
+        Settings[kHomeRepeaterByte] = home;
+        Print();
+        EXPECT_EQ(Paper.Line(5).at(2), text);
+    }
+}
+
 TEST_F(ZoneListing, PortableConventionalZone) {
     Prepare(Radio::Portable, kConventionalFormat);
     Settings = {0x55, 0xE2, 0x31, 0xEF, 0, 0, 0, 0, 0, 0, 0xFF, 0xA0, 0x0C};
