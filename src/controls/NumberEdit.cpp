@@ -40,6 +40,9 @@ void CNumberEdit::Type(char character) {
     }
     if (IsExcluded(character))
         return;
+    // Blanks that only stand for "no value" must not use up the room, even after a click has dropped the selection.
+    if (IsExcluded(' ') && text().trimmed().isEmpty())
+        selectAll();
 
     const int previous = LeadingInteger(FromQt(WorkingText()));
     std::optional<QString> result;

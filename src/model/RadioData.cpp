@@ -16,6 +16,8 @@ void RadioData::SetModel(bool isPortable) {
     RadioData fresh(VariantOf(isPortable, true));
     fresh.RadioImage = RadioImage;
     fresh.AdjustmentBuffer = AdjustmentBuffer;
+    fresh.PowerOnMessageSection.DefaultSplit = OtherModelsSplit;
+    fresh.OtherModelsSplit = PowerOnMessageSection.DefaultSplit;
     *this = fresh;
 }
 

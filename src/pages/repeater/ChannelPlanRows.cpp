@@ -16,8 +16,10 @@ constexpr const char* kBlankFrequency = "          ";
 constexpr Frequency kSplitStep = FromMHz(0.1);
 constexpr Frequency kLargestSplit = FromMHz(99.9);
 
+// The edit has room for a sixth decimal, which rounds the fifth.
 Frequency ParseMHz(const std::string& text) {
-    return LeadingDecimal(text, kMHzDecimals);
+    const int hertz = LeadingDecimal(text, kMHzDecimals + 1);
+    return hertz / 10 + hertz % 10 / 5;
 }
 
 template <typename Value>

@@ -59,6 +59,14 @@ TEST_F(ChannelPlanPage, ATypedFrequencyIsSavedOnTheRasterWithTxAtTheSplit) {
     }
 }
 
+TEST_F(ChannelPlanPage, ANewChannelTakesItsFrequencyAfterAClickIntoTheBlankField) {
+    Show(MakeDefaultData(kVariants[0]));
+    Grid->Pick("", 3, "Enable");
+    Grid->Click(kRx, 3);
+    QTest::keyClicks(QApplication::focusWidget(), "460.012507\t"); // rounds to just above a raster point
+    EXPECT_EQ(Frequencies(3), " 460.01500 460.01500");
+}
+
 TEST_F(ChannelPlanPage, FrequenciesStayInTheBand) {
     const char* const limits[] = {" 512.00000 450.00000", " 174.00000 134.00000", " 490.00000 450.00000",
                                   " 174.00000 146.00000"};
@@ -128,6 +136,21 @@ TEST_F(ChannelPlanPage, TheSplitHasOneDecimalAndStaysBelowAHundred) {
         EXPECT_EQ(std::exchange(Desk.Beeps, 0), beeps);
     }
     EXPECT_TRUE(Model() == before);
+}
+
+TEST_F(ChannelPlanPage, EachModelKeepsItsOwnSplitAcrossLoads) {
+    const auto splitAfterLoading = [this](const Variant& variant) {
+        RadioData data = Work.Data();
+        EXPECT_FALSE(DecodeDataFile(MakeDefaultFile(variant), data, MakeDefaultFile));
+        Show(data);
+        return Grid->Text(kSplit, 0);
+    };
+    Show(MakeDefaultData(kVariants[0]));
+    Grid->Enter(kSplit, 0, "5");
+    EXPECT_EQ(splitAfterLoading(kVariants[2]), "  0.0");
+    Grid->Enter(kSplit, 0, "-3");
+    EXPECT_EQ(splitAfterLoading(kVariants[0]), "  5.0");
+    EXPECT_EQ(splitAfterLoading(kVariants[3]), " -3.0");
 }
 
 TEST_F(ChannelPlanPage, MovesBySevenAndRemembersWhereItWas) {
