@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built program on a real X server: reads a simulated portable over a pseudo-terminal and saves the file.
-# usage: xvfb-run -a read-and-save.sh BIN-FOLDER
+# usage: xvfb-run -a read-and-save.sh PROGRAM BUILT-BIN-FOLDER
 set -euo pipefail
-bin=$1
+program=$1
+bin=$2
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$folder"' EXIT
 cd "$folder"
@@ -13,14 +14,14 @@ printf HARBOUR1 | dd of=radio.TLP bs=1 seek=$((0x308)) conv=notrunc status=none
 coproc exec "$bin/radio-sim" radio.TLP
 read -r TL58_COM1 <&"${COPROC[0]}"
 export TL58_COM1
-"$bin/tl58" &
+"$program" &
 
 # There is no window manager, so the keys are pointed at each window in turn.
 focus() { xdotool search --sync --onlyvisible --name "$1" windowfocus --sync; sleep 0.5; }
 main='^TL58 for QM-5600'
 
 focus "$main"
-timeout 20 "$bin/tl58" # a second copy ends at once
+timeout 20 "$program" # a second copy ends at once
 xdotool key alt+r r
 focus '^TL58$'
 while xdotool search --onlyvisible --name '^TL58$' >/dev/null; do

@@ -58,7 +58,7 @@ CMainDialog::CMainDialog(Workspace& workspace, Cable cable)
 
 // Room for the largest page, as far as the screen has it.
 QSize CMainDialog::sizeHint() const {
-    const QSize wanted = QSize(64, 45) * fontMetrics().lineSpacing();
+    const QSize wanted = QSize(64, 47) * fontMetrics().lineSpacing();
     return wanted.boundedTo(screen()->availableSize() - QSize(16, 48));
 }
 

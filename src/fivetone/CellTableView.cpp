@@ -85,13 +85,18 @@ CellTableView::CellTableView(Workspace& workspace, CellTable table)
     }
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSizeAdjustPolicy(AdjustToContents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     for (int row = 0; row < rowCount(); ++row)
         for (int column = 0; column < columnCount(); ++column)
             setItem(row, column, new QTableWidgetItem);
     FillCells();
+}
+
+QSize CellTableView::sizeHint() const {
+    return QSize(verticalHeader()->sizeHint().width() + horizontalHeader()->length(),
+                 horizontalHeader()->sizeHint().height() + verticalHeader()->length()) +
+           2 * QSize(frameWidth(), frameWidth());
 }
 
 void CellTableView::FillCells() {

@@ -15,6 +15,7 @@ public:
     CellTableView(Workspace& workspace, CellTable table);
 
     void FillCells();
+    QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

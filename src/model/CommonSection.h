@@ -24,6 +24,14 @@ constexpr Bits kPowerOnStatus{7, 5};
 constexpr Bits kHomeGroupScan = Bit(5); // of OptionsB6
 constexpr Bits kCloneEnabled = Bit(0);  // of OptionsCD
 
+// Of OptionBoard: the KDX-81 encryption board, or the PLW-300 voice board with its kind.
+constexpr Bits kBoard{2, 0};
+constexpr Bits kBoardKind{7, 5};
+constexpr int kNoBoard = 0;
+constexpr int kKdx81 = 3;
+constexpr int kPlw300 = 4;
+constexpr int kPlw300Kind = 3;
+
 struct CCommonSection {
     Byte BandCode = kUhfBandCode;
     Byte HardwareCode = kMobileUhfHardware;
@@ -111,8 +119,10 @@ struct CCommonSection {
     bool IsUhf() const { return BandCode != kVhfBandCode; }
     // Empty when the radio has no programming password.
     std::string PasswordText() const { return ToString(RadioPassword); }
-    bool VoiceBoardSelected() const { return Bits{2, 0}.Get(OptionBoard) == 4 && Bits{7, 5}.Get(OptionBoard) == 3; }
-    bool EncryptionBoardSelected() const { return Bits{2, 0}.Get(OptionBoard) == 3; }
+    bool VoiceBoardSelected() const {
+        return kBoard.Get(OptionBoard) == kPlw300 && kBoardKind.Get(OptionBoard) == kPlw300Kind;
+    }
+    bool EncryptionBoardSelected() const { return kBoard.Get(OptionBoard) == kKdx81; }
 };
 
 } // namespace tl58

@@ -39,15 +39,15 @@ TransferDialog::TransferDialog(Workspace& workspace, Cable cable, const QString&
     QLabel* heading = AddLine(*layout, "title");
     heading->setText(title);
     heading->setFont(Bold(font()));
-    m_line1 = AddLine(*layout, "status1");
-    m_line2 = AddLine(*layout, "status2");
-    m_counter = AddLine(*layout, "counter");
-    m_progress->setTextVisible(false);
-    m_progress->setMinimumWidth(22 * fontMetrics().height());
-    layout->addWidget(m_progress);
     (new QHBoxLayout(m_options))->setContentsMargins({});
     layout->addWidget(m_options);
+    m_line1 = AddLine(*layout, "status1");
+    m_line2 = AddLine(*layout, "status2");
     layout->addLayout(m_extras);
+    m_counter = AddLine(*layout, "counter");
+    m_progress->setValue(0);
+    m_progress->setMinimumWidth(22 * fontMetrics().height());
+    layout->addWidget(m_progress);
     layout->addStretch();
     layout->addLayout(m_buttons);
 

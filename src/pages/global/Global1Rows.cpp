@@ -6,12 +6,6 @@ namespace {
 using Common = CCommonSection;
 
 // The option board is named by two codes in one byte.
-constexpr Bits kBoard{2, 0};
-constexpr Bits kBoardKind{7, 5};
-constexpr int kNoBoard = 0;
-constexpr int kKdx81 = 3;
-constexpr int kPlw300 = 4;
-constexpr int kPlw300Kind = 3;
 
 constexpr int kLedTimeStep = 10; // ms
 constexpr int kLongestLedTime = 255 * kLedTimeStep;
@@ -145,9 +139,8 @@ FormGroup HandheldGroup(bool enabled) {
 }
 
 int FittedBoard(const RadioData& data, int /*item*/) {
-    const int board = kBoard.Get(data.CommonSection.OptionBoard);
-    const int kind = kBoardKind.Get(data.CommonSection.OptionBoard);
-    return board == kKdx81 || (board == kPlw300 && kind == kPlw300Kind) ? board : kNoBoard;
+    const CCommonSection& common = data.CommonSection;
+    return common.EncryptionBoardSelected() ? kKdx81 : common.VoiceBoardSelected() ? kPlw300 : kNoBoard;
 }
 
 void FitBoard(RadioData& data, int /*item*/, int board) {
