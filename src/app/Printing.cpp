@@ -20,6 +20,7 @@ namespace tl58 {
 namespace {
 
 constexpr std::string_view kKeyTab = "Key Assignment";
+constexpr int kListingPoints = 9;
 
 void PrintDocument(Desktop& desktop, const QString& name, const std::function<void(PrintJob&)>& draw) {
     QPrinter printer(QPrinter::HighResolution);
@@ -35,7 +36,7 @@ void PrintDocument(Desktop& desktop, const QString& name, const std::function<vo
         desktop.ShowMessage("The document could not be printed.");
 }
 
-template <void (*PrintSections)(const RadioData&, LinePrinter), int Points = 9>
+template <void (*PrintSections)(const RadioData&, LinePrinter), int Points = kListingPoints>
 void PrintPages(CMainDialog& window) {
     const Listing listing = [&](LinePrinter out) { PrintSections(window.Work().Data(), out); };
     PrintDocument(window.Work().Desk(), {}, [&](PrintJob& job) { PrintListing(job, listing, Points); });
@@ -50,9 +51,13 @@ void PrintGlobalSheets(const RadioData& data, LinePrinter out) {
 
 // The paper never shows Clone enabled beside a password, and the data must agree with the paper.
 void PrintGlobal(CMainDialog& window) {
-    ForbidCloneIfProtected(window.Work().Adjust().CommonSection);
-    window.Tabs().Page()->FillControls();
-    PrintPages<PrintGlobalSheets>(window);
+    Workspace& workspace = window.Work();
+    const Listing listing = [&](LinePrinter out) { PrintGlobalSheets(workspace.Data(), out); };
+    PrintDocument(workspace.Desk(), {}, [&](PrintJob& job) {
+        ForbidCloneIfProtected(workspace.Adjust().CommonSection);
+        window.Tabs().Page()->FillControls();
+        PrintListing(job, listing, kListingPoints);
+    });
 }
 
 // The window from the tabs down.

@@ -77,25 +77,7 @@ void ShareWidth(QGridLayout& grid, const FormGroup& group) {
 
 } // namespace
 
-Form::Form(Workspace& workspace, FormColumns columns)
-    : m_desktop(workspace.Desk()), m_data(workspace.Data()),
-      m_edit([&workspace]() -> RadioData& { return workspace.Edit(); }), m_columns(std::move(columns)) {
-    Build();
-}
-
-Form::Form(Desktop& desktop, RadioData& draft, FormColumns columns)
-    : m_desktop(desktop), m_data(draft), m_edit([&draft]() -> RadioData& { return draft; }),
-      m_columns(std::move(columns)) {
-    Build();
-}
-
-// A field that still has the focus reports that it is left while the widgets are destroyed, after the rows have been.
-Form::~Form() {
-    for (const Control& control : m_controls)
-        control.Widget->disconnect(this);
-}
-
-void Form::Build() {
+Form::Form(Workspace& workspace, FormColumns rows) : m_workspace(workspace), m_columns(std::move(rows)) {
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins({});
     for (const auto& groups : m_columns) {
@@ -108,6 +90,12 @@ void Form::Build() {
         column->addStretch();
     }
     FillControls();
+}
+
+// A field that still has the focus reports that it is left while the widgets are destroyed, after the rows have been.
+Form::~Form() {
+    for (const Control& control : m_controls)
+        control.Widget->disconnect(this);
 }
 
 QWidget* Form::BuildGroup(const FormGroup& group) {
@@ -163,14 +151,14 @@ Form::Control Form::NewList(const FormCell& cell, const FormList& list) {
     box->SetLetterKeys(!list.Command);
     box->setMaxVisibleItems(20);
     connect(box, &QComboBox::activated, this, [this, &list](int item) {
-        const int code = list.Choices(m_data).Items[item].Code;
+        const int code = list.Choices(m_workspace.Data()).Items[item].Code;
         if (list.Command)
             return list.Command(code);
-        list.Field.Set(m_edit(), 0, code);
+        list.Field.Set(m_workspace.Edit(), 0, code);
         Fill(Refill::Changed);
     });
     return {box, &cell, [this, box, &list, shown = CodeTable()](Refill) mutable {
-                if (CodeTable choices = list.Choices(m_data); choices != shown) {
+                if (CodeTable choices = list.Choices(m_workspace.Data()); choices != shown) {
                     shown = std::move(choices);
                     QStringList texts;
                     for (const Choice& item : shown.Items)
@@ -178,7 +166,7 @@ Form::Control Form::NewList(const FormCell& cell, const FormList& list) {
                     box->clear();
                     box->addItems(texts);
                 }
-                box->setCurrentIndex(shown.SelectByCode(list.Field.Get(m_data, 0)));
+                box->setCurrentIndex(shown.SelectByCode(list.Field.Get(m_workspace.Data(), 0)));
             }};
 }
 
@@ -188,8 +176,9 @@ Form::Control Form::NewEdit(const FormCell& cell, const FormEdit& edit) {
     const auto storeEveryKey = [&](auto* made, auto keyTyped) {
         field = made;
         connect(made, keyTyped, this, [this, made, &edit, known] {
-            edit.Store(m_edit(), FromQt(made->text()));
-            *known = edit.Text(m_data); // so that the padding of the stored text does not get in the typist's way
+            edit.Store(m_workspace.Edit(), FromQt(made->text()));
+            // So that the padding of the stored text does not get in the typist's way.
+            *known = edit.Text(m_workspace.Data());
             Fill(Refill::Changed);
         });
     };
@@ -199,14 +188,14 @@ Form::Control Form::NewEdit(const FormCell& cell, const FormEdit& edit) {
     };
     switch (edit.Kind) {
     case EditKind::Dtmf:
-    case EditKind::PagingCode: storeEveryKey(NewDigitsEdit(m_desktop, edit), &CHexCodeEdit::HexEntry); break;
+    case EditKind::PagingCode: storeEveryKey(NewDigitsEdit(m_workspace.Desk(), edit), &CHexCodeEdit::HexEntry); break;
     case EditKind::Tag:
-    case EditKind::Password: storeEveryKey(NewTagEdit(m_desktop, edit), &CTagEdit::TagChanged); break;
-    case EditKind::Number: storeAtEnd(NewNumberEdit(m_desktop, edit), &CNumberEdit::Left); break;
+    case EditKind::Password: storeEveryKey(NewTagEdit(m_workspace.Desk(), edit), &CTagEdit::TagChanged); break;
+    case EditKind::Number: storeAtEnd(NewNumberEdit(m_workspace.Desk(), edit), &CNumberEdit::Left); break;
     case EditKind::Decimal: storeAtEnd(NewDecimalEdit(edit), &CClickEdit::EditFinished); break;
     }
     return {field, &cell, [this, field, &edit, known](Refill which) {
-                const std::string before = std::exchange(*known, edit.Text(m_data));
+                const std::string before = std::exchange(*known, edit.Text(m_workspace.Data()));
                 if (which == Refill::All || *known != before) {
                     field->setText(ToQt(*known));
                     field->setCursorPosition(0);
@@ -220,11 +209,11 @@ void Form::StoreNumber(FilteredEdit& field, const FormEdit& edit) {
     const std::string typed = FromQt(field.text());
     const Refusal refusal = edit.Check(typed);
     if (!refusal)
-        edit.Store(m_edit(), typed);
-    field.setText(ToQt(edit.Text(m_data)));
+        edit.Store(m_workspace.Edit(), typed);
+    field.setText(ToQt(edit.Text(m_workspace.Data())));
     Fill(Refill::Changed);
     if (refusal && !refusal->empty())
-        m_desktop.ShowMessage(ToQt(*refusal));
+        m_workspace.Desk().ShowMessage(ToQt(*refusal));
 }
 
 void Form::FillControls() {
@@ -234,7 +223,7 @@ void Form::FillControls() {
 void Form::Fill(Refill which) {
     for (const Control& control : m_controls) {
         control.Fill(which);
-        control.Widget->setEnabled(!control.Cell->Enabled || control.Cell->Enabled(m_data));
+        control.Widget->setEnabled(!control.Cell->Enabled || control.Cell->Enabled(m_workspace.Data()));
     }
 }
 

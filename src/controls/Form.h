@@ -8,16 +8,13 @@ class QGridLayout;
 
 namespace tl58 {
 
-class Desktop;
 class FilteredEdit;
 class Workspace;
 
 // After each change every other cell follows the data: its value, its choices and whether it is enabled.
 class Form : public QWidget {
 public:
-    Form(Workspace& workspace, FormColumns columns);
-    // For a dialog that can be cancelled: edits a copy, which must outlive the form.
-    Form(Desktop& desktop, RadioData& draft, FormColumns columns);
+    Form(Workspace& workspace, FormColumns rows);
     ~Form() override;
 
     void FillControls();
@@ -30,7 +27,6 @@ private:
         std::function<void(Refill)> Fill;
     };
 
-    void Build();
     QWidget* BuildGroup(const FormGroup& group);
     void AddCells(QGridLayout& grid, int line, const FormGroup& group, const FormRow& row);
     Control NewList(const FormCell& cell, const FormList& list);
@@ -38,9 +34,7 @@ private:
     void StoreNumber(FilteredEdit& field, const FormEdit& edit);
     void Fill(Refill which);
 
-    Desktop& m_desktop;
-    const RadioData& m_data;
-    std::function<RadioData&()> m_edit;
+    Workspace& m_workspace;
     FormColumns m_columns;
     std::vector<Control> m_controls;
 };

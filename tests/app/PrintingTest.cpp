@@ -87,6 +87,9 @@ TEST_F(Printing, GlobalPrintsNeitherThePasswordNorCloneBesideIt) {
     CCommonSection& common = Work.Adjust().CommonSection;
     common.RadioPassword = MakeRadioText("SESAME");
     kCloneEnabled.Set(common.OptionsCD, 1);
+    Command("&Global").trigger(); // and the print dialog is cancelled
+    EXPECT_EQ(kCloneEnabled.Get(common.OptionsCD), 1);
+
     Print("&Global", "global.pdf");
     ASSERT_EQ(QProcess::execute("pdftotext", {"-layout", "global.pdf"}), 0);
     QFile file("global.txt");

@@ -19,17 +19,18 @@ FormColumns SampleRows() {
     return {{group}};
 }
 
-TEST(Form, EditsADraftAndRefusesANumberOutsideItsLimits) {
+TEST(Form, EnablesARowAndRefusesANumberOutsideItsLimits) {
     ScriptedDesktop desktop;
-    RadioData draft;
-    Form form(desktop, draft, SampleRows());
+    Workspace workspace(desktop);
+    workspace.Adjust().CommonSection.TotTimes = 0;
+    Form form(workspace, SampleRows());
     const FormDriver user(form);
     EXPECT_FALSE(user.Has("Lamp/Absent"));
     EXPECT_FALSE(user.IsEnabled("Lamp/Time"));
 
     user.Pick("Lamp/Switch", "on");
     user.Type("Lamp/Time", "495");
-    EXPECT_EQ(draft.CommonSection.UserLedOnTime, 50);
+    EXPECT_EQ(workspace.Data().CommonSection.UserLedOnTime, 50);
     user.Type("Lamp/Time", "501");
     EXPECT_EQ(user.Text("Lamp/Time"), "500ms");
     EXPECT_EQ(desktop.Messages, QStringList{"Please enter a value from 0 to 500ms."});

@@ -5,10 +5,12 @@ namespace {
 
 using Common = CCommonSection;
 
-// The option board is named by two codes in one byte.
-
 constexpr int kLedTimeStep = 10; // ms
 constexpr int kLongestLedTime = 255 * kLedTimeStep;
+
+bool IsHandheld(const RadioData& data) {
+    return !data.HasMobileTypeCode();
+}
 
 FormGroup ModelGroup(const std::function<void(int)>& changeModel) {
     const auto models = [](const RadioData&) {
@@ -41,9 +43,9 @@ FormGroup DisplayGroup(const RadioData& data) {
     return {
         "Display",
         {ListRow("Zone./Grp. Tagging", CommonSetting(&Common::OptionsB6, {3, 1}), tagging)
-             .EnabledIf(data.HasMobileTypeCode()),
+             .EnabledWhile(&RadioData::HasMobileTypeCode),
          ListRow("Back Light", CommonSetting(&Common::BackLight), Numbered({"Continuous", "Key On, Called"}))
-             .EnabledIf(data.HasMobileTypeCode()),
+             .EnabledWhile(&RadioData::HasMobileTypeCode),
          ListRow("Back Light Dimmer", CommonSetting(&Common::BackLightDimmer, {1, 0}), Series("DM%d", 4, 1, 1))
              .OnlyIf(mobile),
          ListRow("LCD contrast", CommonSetting(&Common::Options2B, kHighNibble), Series("%d", 16, 0, 1)).OnlyIf(mobile),
@@ -65,29 +67,32 @@ FormGroup SoundsGroup(const RadioData& data) {
                                                                  {"-6db", 0x28},
                                                                  {"-10db", 0x19}}};
     const CodeTable levels{{{"Low", 0x20}, {"Middle", 0x40}, {"High", 0xA0}}};
-    const bool adjustable = data.HasMobileTypeCode();
-    return {"Audible Sounds",
-            {ListRow("Microphone Sens.", CommonSetting(&Common::MicSensitivity), sensitivities).EnabledIf(adjustable),
-             ListRow("Beep Level", CommonSetting(&Common::BeepLevel), levels).EnabledIf(adjustable), ScanBeepRow(),
-             ListRow("Power on Tone", CommonSetting(&Common::OptionsB9, Bit(4)), DisableEnable()),
-             ListRow("Controls Tones", CommonSetting(&Common::OptionsB9, Bit(3)), DisableEnable()),
-             ListRow("PROX Beep", CommonSetting(&Common::OptionsCA, Bit(3)), DisableEnable(1))}};
-}
-
-FormGroup PowerSavingGroup(bool enabled) {
-    const CodeTable modes = Numbered({"ABS", "1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "1:7"});
+    const Condition adjustable = &RadioData::HasMobileTypeCode;
     return {
-        "Power saving",
-        {ListRow("RX save mode", CommonSetting(&Common::OptionsBA, {2, 0}), modes).EnabledIf(enabled),
-         ListRow("Low Battery Alert", CommonSetting(&Common::OptionsCC, Bit(1)), DisableEnable(1)).EnabledIf(enabled)}};
+        "Audible Sounds",
+        {ListRow("Microphone Sens.", CommonSetting(&Common::MicSensitivity), sensitivities).EnabledWhile(adjustable),
+         ListRow("Beep Level", CommonSetting(&Common::BeepLevel), levels).EnabledWhile(adjustable), ScanBeepRow(),
+         ListRow("Power on Tone", CommonSetting(&Common::OptionsB9, Bit(4)), DisableEnable()),
+         ListRow("Controls Tones", CommonSetting(&Common::OptionsB9, Bit(3)), DisableEnable()),
+         ListRow("PROX Beep", CommonSetting(&Common::OptionsCA, Bit(3)), DisableEnable(1))}};
 }
 
-FormGroup HookGroup(bool enabled) {
+FormGroup PowerSavingGroup() {
+    const CodeTable modes = Numbered({"ABS", "1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "1:7"});
+    return {"Power saving",
+            {ListRow("RX save mode", CommonSetting(&Common::OptionsBA, {2, 0}), modes).EnabledWhile(IsHandheld),
+             ListRow("Low Battery Alert", CommonSetting(&Common::OptionsCC, Bit(1)), DisableEnable(1))
+                 .EnabledWhile(IsHandheld)}};
+}
+
+FormGroup HookGroup() {
+    const Condition hooked = &RadioData::HasMobileTypeCode;
     const CodeTable inverted = Numbered({"Enable", "Disable"});
-    return {"Microphone Hook Function",
-            {ListRow("Off Hook Scan", CommonSetting(&Common::OptionsB9, Bit(7)), DisableEnable()).EnabledIf(enabled),
-             ListRow("Off Hook Monitor", CommonSetting(&Common::OptionsB9, Bit(6)), DisableEnable()).EnabledIf(enabled),
-             ListRow("Off Hook Horn", CommonSetting(&Common::OptionsB9, Bit(5)), inverted).EnabledIf(enabled)}};
+    return {
+        "Microphone Hook Function",
+        {ListRow("Off Hook Scan", CommonSetting(&Common::OptionsB9, Bit(7)), DisableEnable()).EnabledWhile(hooked),
+         ListRow("Off Hook Monitor", CommonSetting(&Common::OptionsB9, Bit(6)), DisableEnable()).EnabledWhile(hooked),
+         ListRow("Off Hook Horn", CommonSetting(&Common::OptionsB9, Bit(5)), inverted).EnabledWhile(hooked)}};
 }
 
 FormGroup ScanGroup(bool mobile) {
@@ -132,12 +137,13 @@ FormGroup PasswordGroup() {
     return {"Password", {EditRow("", password)}, {.TitleBeside = true}};
 }
 
-FormGroup HandheldGroup(bool enabled) {
+FormGroup HandheldGroup() {
     const CodeTable modes = Numbered({"Group select", "Zone select"});
     return {"Handheld",
-            {ListRow("Rotary Switch mode", CommonSetting(&Common::OptionsB6, Bit(7)), modes).EnabledIf(enabled)}};
+            {ListRow("Rotary Switch mode", CommonSetting(&Common::OptionsB6, Bit(7)), modes).EnabledWhile(IsHandheld)}};
 }
 
+// The option board is named by two codes in one byte.
 int FittedBoard(const RadioData& data, int /*item*/) {
     const CCommonSection& common = data.CommonSection;
     return common.EncryptionBoardSelected() ? kKdx81 : common.VoiceBoardSelected() ? kPlw300 : kNoBoard;
@@ -158,10 +164,9 @@ FormGroup OptionBoardGroup(bool mobile, bool enabled) {
 
 FormColumns Global1Rows(const RadioData& data, bool manufacturerMode, const std::function<void(int)>& changeModel) {
     const bool mobile = !data.IsPortable;
-    const bool handheld = !data.HasMobileTypeCode();
-    return {{ModelGroup(changeModel), DisplayGroup(data), SoundsGroup(data), PowerSavingGroup(handheld)},
-            {HookGroup(!handheld), ScanGroup(mobile), PasswordGroup(), HandheldGroup(handheld),
-             OptionBoardGroup(mobile, manufacturerMode)}};
+    return {
+        {ModelGroup(changeModel), DisplayGroup(data), SoundsGroup(data), PowerSavingGroup()},
+        {HookGroup(), ScanGroup(mobile), PasswordGroup(), HandheldGroup(), OptionBoardGroup(mobile, manufacturerMode)}};
 }
 
 void ForbidCloneIfProtected(CCommonSection& common) {

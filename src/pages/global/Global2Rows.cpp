@@ -80,7 +80,8 @@ FormGroup AdvancedGroup(const RadioData& data) {
         {ListRow("Key Holding Time", CommonSetting(&Common::OptionsCD, {3, 2}), holdingTimes).OnlyIf(data.IsPortable),
          ListRow("SQL. Level Offset", CommonSetting(&Common::Options2B, squelch), Series("%d", 13, 0, 1, 9)),
          ListRow("Clone", CommonSetting(&Common::OptionsCD, kCloneEnabled), DisableEnable()).EnabledWhile(MayClone),
-         ListRow("Data Mode", CommonSetting(&Common::DataMode, {6, 5}), dataModes).EnabledIf(data.HasMobileTypeCode()),
+         ListRow("Data Mode", CommonSetting(&Common::DataMode, {6, 5}), dataModes)
+             .EnabledWhile(&RadioData::HasMobileTypeCode),
          ListRow("PTT Interlock", CommonSetting(&Common::OptionsCC, Bit(2)), DisableEnable(1))}};
 }
 
@@ -93,7 +94,7 @@ std::vector<FormRow> SpecialZoneGroupRows(const RadioData& data) {
         rows.push_back(ZoneGroupRow(ShortCutCaption(i), shortCut));
     }
     rows.push_back(ZoneGroupRow("Data", std::mem_fn(&Common::Data), data.IsPortable ? kPortableDataZone : kLowByte)
-                       .EnabledIf(data.HasMobileTypeCode()));
+                       .EnabledWhile(&RadioData::HasMobileTypeCode));
     return rows;
 }
 

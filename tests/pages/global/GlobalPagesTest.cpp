@@ -87,9 +87,10 @@ TEST_F(Global1PageTest, DataThatCameWithAPasswordLosesCloneWithoutCountingAsModi
 
 TEST_F(Global2PageTest, APasswordLocksCloneExceptOnAMobileOfAnotherType) {
     Common().RadioPassword = MakeRadioText("X");
-    EXPECT_FALSE(Open().IsEnabled("Radio Advanced Setting/Clone"));
-    Work.Adjust().ChannelGroupModel.TypeWord = 0x0C00;
     const FormDriver user = Open();
+    EXPECT_FALSE(user.IsEnabled("Radio Advanced Setting/Clone"));
+    Work.Adjust().ChannelGroupModel.TypeWord = 0x0C00; // as the ROM editor can, with the page on show
+    Page->FillControls();
     EXPECT_TRUE(user.IsEnabled("Radio Advanced Setting/Clone"));
     EXPECT_FALSE(user.IsEnabled("Special Zone/Group/Data>"));
 }
