@@ -29,6 +29,9 @@ constexpr int kConventionalFormat = 2;
 // Of a repeater word: interconnect and dispatch, which the home repeater always has.
 constexpr Bits kHomeRepeaterFlags{14, 13};
 
+// The "Default" column of the group pages starts as a new group with its time-out timer on.
+constexpr CGroup kFirstGroupDefaults{.ChannelWord = 0x4000};
+
 struct CChannelGroupModel {
     template <typename T>
     using PerZone = std::array<T, kZoneCount>;
@@ -37,7 +40,7 @@ struct CChannelGroupModel {
     // In zone order: each zone owns as many as its count says, behind those of the zones before it.
     std::array<CGroup, kGroupCount> Groups;
     // The "Default" column of the group pages. It is in no image, and a load leaves it alone.
-    CGroup GroupDefaults{.ChannelWord = 0x4000};
+    CGroup GroupDefaults = kFirstGroupDefaults;
     Word TypeWord = 0;
     RadioText PowerOnText{};
     std::array<RadioText, 15> DisplayMessages{};

@@ -18,6 +18,8 @@ void RadioData::SetModel(bool isPortable) {
     fresh.AdjustmentBuffer = AdjustmentBuffer;
     fresh.PowerOnMessageSection.DefaultSplit = OtherModelsSplit;
     fresh.OtherModelsSplit = PowerOnMessageSection.DefaultSplit;
+    fresh.ChannelGroupModel.GroupDefaults = OtherModelsGroupDefaults;
+    fresh.OtherModelsGroupDefaults = ChannelGroupModel.GroupDefaults;
     *this = fresh;
 }
 

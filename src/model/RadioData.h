@@ -38,8 +38,9 @@ struct RadioData {
     CFiveToneTable FiveToneTable;
     CFiveToneEncodeList FiveToneEncodeList;
     CFiveToneDecodeList FiveToneDecodeList;
-    // Each model has a default split of its own, which no load changes.
+    // Each model has a default split and Default group values of its own, which no load changes.
     Frequency OtherModelsSplit = 0;
+    CGroup OtherModelsGroupDefaults = kFirstGroupDefaults;
 
     // On a change of model the sections start afresh as that model's; the image and the adjustment buffer stay.
     void SetModel(bool isPortable);

@@ -219,7 +219,7 @@ QWidget* GridPage::AddCell(const GridRow& row, int column) {
         cell.Widget = label;
     }
     SetShade(*cell.Widget, shade);
-    cell.Widget->setAccessibleName(ToQt(row.Caption));
+    cell.Widget->setAccessibleName(QString::fromStdString(row.Caption));
     cell.Widget->setObjectName(QString("%1/%2").arg(ToQt(row.Caption)).arg(column));
     if (!Is<GridDisplay>(row))
         m_tabOrder.push_back(cell.Widget);

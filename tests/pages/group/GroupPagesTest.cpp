@@ -150,6 +150,21 @@ TEST_F(GroupPages, ScanMemoryShowsWhatARadioHeldAndSetsBothFlags) {
     EXPECT_EQ(Grid->Text("Scan Memory", 0), "Enable") << "the pages share their Default values";
 }
 
+TEST_F(GroupPages, EachModelKeepsItsOwnDefaultValuesThroughLoads) {
+    const auto load = [this](int variant) {
+        RadioData data = Work.Data();
+        ASSERT_FALSE(DecodeDataFile(MakeDefaultFile(kVariants[variant]), data, MakeDefaultFile));
+        Work.Replace(data, {});
+        Show<CConvGroupBasicPage>(0);
+    };
+    load(0);
+    Grid->Pick("Monitor", 0, "Disable");
+    load(2);
+    EXPECT_EQ(Grid->Text("Monitor", 0) + Grid->Text("Time Out Timer", 0), "EnableEnable");
+    load(1);
+    EXPECT_EQ(Grid->Text("Monitor", 0), "Disable");
+}
+
 TEST_F(GroupPages, TheMobilesSignalingFunctionGovernsAniNumberAndEncryption) {
     Use(0);
     Work.Adjust().CommonSection.OptionBoard = 0x64;
