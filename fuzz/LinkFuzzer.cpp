@@ -1,5 +1,5 @@
-// Whatever a radio holds and whatever happens to its replies, a transfer ends, changes the data only when it is done,
-// and leaves data that can be saved.
+// Whatever a radio holds and whatever happens to its replies, a transfer ends and changes the data only when it is
+// done; what is read from a radio that was identified, and then saved, loads again.
 
 #include "support/SimulatedCable.h"
 
@@ -50,8 +50,8 @@ private:
 
 TransferSettings TakeSettings(FuzzedDataProvider& input) {
     TransferSettings settings;
-    settings.MobileLayout = *FindLayout(
-        input.PickValueInArray<std::uint32_t>({kMobileFlashStart, kPortableFlashStart, 0x1B400, 0x1DC00}));
+    settings.MobileLayout =
+        *FindLayout(input.PickValueInArray<std::uint32_t>({kMobileFlashStart, kPortableFlashStart, 0x1B400, 0x1DC00}));
     settings.MobileLayout.EepromEnd = input.ConsumeBool() ? 63 : 127;
     settings.ManufacturerMode = input.ConsumeBool();
     settings.ServiceMode = input.ConsumeBool();
@@ -93,7 +93,10 @@ bool IsSound(FuzzedDataProvider& input) {
     });
     if (outcome != Outcome::Done)
         return data.IsPortable == before.IsPortable && EncodeDataFile(data) == EncodeDataFile(before);
-    return PackImage(data, settings.Layout(data.IsPortable)) || EncodeDataFile(data).size() == kDataFileSize;
+    if (sends || PackImage(data, settings.Layout(data.IsPortable)))
+        return true;
+    const bool identified = !settings.ManufacturerMode && !settings.MobileLayout.IsSmallMemory;
+    return !DecodeDataFile(EncodeDataFile(data), data, MakeDefaultFile) || !identified;
 }
 
 } // namespace

@@ -83,6 +83,13 @@ void AlignmentData::LoadAdjustment(ConstBytes block, const ModelProfile& profile
         CopyBytes(block.subspan(PointOffset(i, profile) + 2, profile.AlignRowSize), AlignRows[i]);
 }
 
+void AlignmentData::AdoptRadioTable(ConstBytes pages, const ModelProfile& profile) {
+    constexpr int kMarkOffset = 0x7B;
+    constexpr std::array<Byte, 4> kNeverAligned{0xFF, 0xFF, 0x59, 0x63};
+    if (!std::ranges::equal(pages.subspan(kMarkOffset, kNeverAligned.size()), kNeverAligned))
+        LoadAdjustment(pages, profile);
+}
+
 void AlignmentData::StoreAdjustment(Bytes block, const ModelProfile& profile) const {
     WriteBigEndian(block, 0, AlignCenter);
     CopyBytes(AlignLevel, block.subspan(kLevelOffset));

@@ -21,6 +21,8 @@ struct AlignmentData {
     void LoadEeprom(const RadioImage& image, const ModelProfile& profile);
     // All but the EEPROM values; `block` is the adjustment buffer, or the same pages as read from a radio.
     void LoadAdjustment(ConstBytes block, const ModelProfile& profile);
+    // The same, unless the radio that the pages come from marks them as holding no table.
+    void AdoptRadioTable(ConstBytes pages, const ModelProfile& profile);
     void StoreAdjustment(Bytes block, const ModelProfile& profile) const;
 
     // Above the last point, the last row that is filled in.

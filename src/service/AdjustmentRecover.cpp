@@ -42,7 +42,7 @@ void Rebuild(RadioLink& link, RadioData& data, const RadioImage& radio, const Me
             image.Write(address, radio.At(address, size));
     image.Read(kMobileProfile.IdentityAddress, data.AdjustmentBuffer);
     data.Alignment.LoadEeprom(image, kMobileProfile);
-    data.Alignment.LoadAdjustment(data.AdjustmentBuffer, kMobileProfile);
+    data.Alignment.AdoptRadioTable(data.AdjustmentBuffer, kMobileProfile);
 
     if (const Refusal refusal = PackImage(data, layout))
         link.Refuse(*refusal);

@@ -25,6 +25,7 @@ class AlignWriteDialog : public TransferDialog {
 public:
     AlignWriteDialog(Workspace& workspace, Cable cable, const AlignedRadio& radio, ConstBytes values, QWidget* parent)
         : TransferDialog(workspace, cable, "Alignment", parent), m_radio(radio), m_values(values) {
+        SetHelpTopic(*this, "alignment");
         Start();
     }
 

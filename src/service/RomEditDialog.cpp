@@ -51,6 +51,8 @@ CRomEditDialog::CRomEditDialog(Workspace& workspace, Cable cable, std::function<
     layout->addWidget(m_problem);
     layout->addLayout(BuildButtons());
 
+    // Once the main window's focused field has been left, and has stored what was typed into it.
+    connect(this, &CRomEditDialog::Activated, this, &CRomEditDialog::TakeOverPageEdits, Qt::QueuedConnection);
     connect(&workspace, &Workspace::DataReplaced, this, &CRomEditDialog::FillControls);
     connect(&workspace, &Workspace::DataUpdated, this, &CRomEditDialog::FillControls);
     TakeOverPageEdits();
@@ -89,7 +91,7 @@ QLayout* CRomEditDialog::BuildCells() {
         connect(cell, &CHexCodeEdit::HexEntry, this, [this, index] { StoreByte(index); });
         connect(cell, &CHexCodeEdit::Left, this, [this, cell] {
             cell->setModified(false);
-            FillControls();
+            TakeOverPageEdits();
         });
         grid->addWidget(cell, line, index % kBytesPerLine + 1);
     }
@@ -109,13 +111,13 @@ QLayout* CRomEditDialog::BuildButtons() {
 
 bool CRomEditDialog::event(QEvent* event) {
     const bool handled = QDialog::event(event);
-    // Once the main window's focused field has been left, and has stored what was typed into it.
     if (event->type() == QEvent::WindowActivate)
-        QMetaObject::invokeMethod(this, &CRomEditDialog::TakeOverPageEdits, Qt::QueuedConnection);
+        emit Activated();
     return handled;
 }
 
-void CRomEditDialog::TakeOverPageEdits() {
+// Also before every use of the image: the mouse wheel changes a page without making its window the active one.
+bool CRomEditDialog::TakeOverPageEdits() {
     if (m_workspace.ImageIsStale()) {
         RadioData next = m_workspace.Data();
         if (const Refusal refusal = PackImage(next, m_workspace.Config(next.IsPortable).Layout))
@@ -124,6 +126,7 @@ void CRomEditDialog::TakeOverPageEdits() {
             m_workspace.Update(next);
     }
     FillControls();
+    return !m_workspace.ImageIsStale();
 }
 
 int CRomEditDialog::LastBlock() const {
@@ -132,7 +135,7 @@ int CRomEditDialog::LastBlock() const {
 
 void CRomEditDialog::ShowBlock(int block) {
     m_block = block;
-    FillControls();
+    TakeOverPageEdits();
 }
 
 void CRomEditDialog::FillControls() {
@@ -158,7 +161,7 @@ void CRomEditDialog::FillControls() {
 void CRomEditDialog::StoreByte(int index) {
     bool isNumber = false;
     const auto value = static_cast<Byte>(m_cells[index]->text().toInt(&isNumber, 16));
-    if (!isNumber || m_workspace.ImageIsStale())
+    if (!isNumber || !TakeOverPageEdits())
         return;
     const int address = m_block * kBlockSize + index;
     RadioData next = m_workspace.Edit();
@@ -171,6 +174,8 @@ void CRomEditDialog::StoreByte(int index) {
 }
 
 void CRomEditDialog::Transfer(bool send) {
+    if (send && !TakeOverPageEdits())
+        return;
     CCloneDialog(m_workspace, m_cable, send ? Direction::Send : Direction::Read, this, CCloneDialog::Caller::RomEditor)
         .exec();
 }
@@ -183,6 +188,8 @@ void CRomEditDialog::OnLoad() {
 }
 
 void CRomEditDialog::OnSave() {
+    if (!TakeOverPageEdits())
+        return;
     if (const auto path = ChooseDataFileToSave(m_workspace.Desk(), m_workspace.Data().Profile()))
         m_workspace.SaveRawImage(*path, m_workspace.Data());
 }

@@ -26,6 +26,9 @@ public:
 
     void ShowBlock(int block);
 
+signals:
+    void Activated();
+
 protected:
     bool event(QEvent* event) override;
 
@@ -34,7 +37,8 @@ private:
     QLayout* BuildCells();
     QLayout* BuildButtons();
 
-    void TakeOverPageEdits();
+    // False when they cannot be encoded.
+    bool TakeOverPageEdits();
     void FillControls();
     void StoreByte(int index);
     int LastBlock() const;

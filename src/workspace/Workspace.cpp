@@ -61,10 +61,12 @@ bool Workspace::SaveRawImage(const QString& path, const RadioData& data) {
 
 void Workspace::LoadDefaultData(const QString& path) {
     m_data = RadioData();
-    if (!LoadDataFile(path.isEmpty() ? DefaultFilePath(kVariants[0]) : path))
+    if (!LoadDataFile(path.isEmpty() ? DefaultFilePath(kVariants[0]) : path)) {
         Replace(MakeDefaultData(kVariants[0]), kNoFile);
-    else if (path.isEmpty() && !m_data.IsPortable)
+    } else if (path.isEmpty() && !m_data.IsPortable) {
         m_data.ChannelGroupModel.ResetGroupTags();
+        m_imageIsStale = true;
+    }
 }
 
 void Workspace::ChangeModel(const Variant& variant) {
@@ -72,6 +74,7 @@ void Workspace::ChangeModel(const Variant& variant) {
     const bool loaded = ReadDefaultFile(m_desktop, variant, next);
     AdoptVariant(next, variant);
     Replace(next, loaded ? DefaultFilePath(variant) : kNoFile);
+    m_imageIsStale = true; // the variant's band and first channel are in the sections only
 }
 
 void Workspace::ReadConfig() {

@@ -69,6 +69,21 @@ TEST_F(ServiceCommandsTest, AHexEditReachesRadioFileAndPagesAsTyped) {
     }
 }
 
+TEST_F(ServiceCommandsTest, TheRomEditorTakesOverPageEditsMadeWhileItWasTheActiveWindow) {
+    Work.MobileConfig.HasServiceConfig = true;
+    Start();
+    CRomEditDialog& editor = OpenRomEditor();
+    Work.Edit().CommonSection.BeepLevel = 0xA0;
+    Desk.FileNames = {"raw"};
+    VisibleButton(editor, "Save File")->click();
+    EXPECT_EQ(ReadFile("raw.TLM").value()[0xDF], 0xA0);
+
+    Work.Edit().CommonSection.BeepLevel = 0x60;
+    Type(editor, 0x308, "51");
+    EXPECT_EQ(Work.Data().RadioImage[0x308], 0x51);
+    EXPECT_EQ(Work.Data().CommonSection.BeepLevel, 0x60);
+}
+
 TEST_F(ServiceCommandsTest, TheRomEditorNeverDiscardsPageEditsThatCannotBeEncoded) {
     Work.MobileConfig.HasServiceConfig = true;
     Start();

@@ -40,8 +40,11 @@ void ReadPages(RadioLink& link, const TransferSettings& settings, RadioData& dat
 
     const ModelProfile& profile = data.Profile();
     data.AdjustmentBuffer.Write(0, image.At(profile.IdentityAddress, profile.IdentitySize));
-    // The radio's own alignment table is fetched by each send; the data keeps the one it had.
-    if (!asItIs)
+    // A normal send fetches the radio's own alignment table, so the data keeps the one it had. The sends that follow
+    // the other reads fetch none, and would tune every channel for some other radio.
+    if (asItIs)
+        data.Alignment.AdoptRadioTable(data.AdjustmentBuffer, profile);
+    else
         data.Alignment.StoreAdjustment(data.AdjustmentBuffer, profile);
     if (data.IsPortable)
         image.Write(profile.IdentityAddress, data.AdjustmentBuffer.Block(0));

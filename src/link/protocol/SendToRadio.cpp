@@ -135,10 +135,8 @@ private:
     // The channels are tuned with the radio's own alignment table, if it has one.
     void Encode() {
         if (m_checked) {
-            constexpr std::array<Byte, 4> kNeverAligned{0xFF, 0xFF, 0x59, 0x63};
             m_data.Alignment.LoadEeprom(m_image, m_data.Profile());
-            if (!std::ranges::equal(m_identity.At(0x7B, kNeverAligned.size()), kNeverAligned))
-                m_data.Alignment.LoadAdjustment(m_identity, m_data.Profile());
+            m_data.Alignment.AdoptRadioTable(m_identity, m_data.Profile());
             m_image.SetEepromWord(kVersionWord, Fetch(kVersionWord));
             m_data.IdentitySection.LoadFromImage(m_image, m_identity, m_data);
         }

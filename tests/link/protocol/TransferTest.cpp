@@ -164,6 +164,30 @@ TEST_F(TransferTest, AFullRadioReadsBackAsSentAndKeepsItsFactoryData) {
     EXPECT_THAT(User.Messages, IsEmpty());
 }
 
+TEST_F(TransferTest, AManufacturerReadAndSendLeaveTheChannelsTunedForThatRadio) {
+    for (const int variant : {1, 3}) {
+        Use(variant);
+        Memory[Data.Profile().IdentityAddress + 2] = 200;
+        User.Settings.ManufacturerMode = false;
+        ASSERT_EQ(User.Send(Data), Outcome::Done);
+        const auto firstChannels = [this] { return FileBytes(&Memory[0x1C80], &Memory[0x1D00]); };
+        const FileBytes tuned = firstChannels();
+
+        User.Settings.ManufacturerMode = true;
+        RadioData read;
+        ASSERT_EQ(User.Read(read), Outcome::Done);
+        ASSERT_EQ(User.Send(read), Outcome::Done);
+        EXPECT_EQ(firstChannels(), tuned);
+    }
+}
+
+TEST_F(TransferTest, ARadioThatWasNeverAlignedIsTunedWithTheDatasTable) {
+    Memory[0x7F02] = 200;
+    std::ranges::copy(FileBytes{0xFF, 0xFF, 0x59, 0x63}, &Memory[0x7F7B]);
+    ASSERT_EQ(User.Send(Data), Outcome::Done);
+    EXPECT_EQ(Data.Alignment.AlignLevel[0], 100);
+}
+
 TEST_F(TransferTest, TheWrongRadioGetsNoWrite) {
     for (int data = 0; data < 4; ++data) {
         for (int radio = 0; radio < 4; ++radio) {
