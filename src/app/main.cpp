@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MainDialog.h"
+#include "app/Pictures.h"
 #include "platform/Font.h"
 #include "platform/InstanceLock.h"
 #include "platform/QtDesktop.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     if (lock.AnotherIsRunning())
         return 0;
     QApplication::setFont(ProgramFont());
-    QApplication::setWindowIcon(QPixmap(":/tl58.png"));
+    QApplication::setWindowIcon(ProgramIcon());
 
     QtDesktop desktop;
     Workspace workspace(desktop);

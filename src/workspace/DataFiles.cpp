@@ -11,6 +11,12 @@ namespace {
 
 constexpr char kDataFolder[] = "Data";
 
+// An installed program's own folder takes no files; the dialogs then start in the current one.
+QString StartFolder() {
+    const QFileInfo folder(FindProgramFile(kDataFolder));
+    return folder.exists() && !folder.isWritable() ? QDir::currentPath() : folder.filePath();
+}
+
 void ShowFileProblem(Desktop& desktop, const char* verb, const QString& path) {
     desktop.ShowMessage(
         QString("Problem %1 file\n    %2\n\n   Press any key").arg(verb, QDir::toNativeSeparators(path)));
@@ -34,7 +40,7 @@ QString DefaultFilePath(const Variant& variant) {
 std::optional<QString> ChooseDataFileToOpen(Desktop& desktop) {
     desktop.Beep();
     auto path = desktop.ChooseFileToOpen({.Title = "Select file",
-                                          .Directory = FindProgramFile(kDataFolder),
+                                          .Directory = StartFolder(),
                                           .Filters = {"TL58 Files (*.TLM)", "TL58 handheld Files (*.TLP)"}});
     if (!path || HasSuffix(*path, kMobileProfile) || HasSuffix(*path, kPortableProfile))
         return path;
@@ -45,10 +51,8 @@ std::optional<QString> ChooseDataFileToOpen(Desktop& desktop) {
 std::optional<QString> ChooseDataFileToSave(Desktop& desktop, const ModelProfile& profile) {
     const QString suffix = ToQt(profile.FileSuffix);
     desktop.Beep();
-    auto path = desktop.ChooseFileToSave({.Title = "Select save file",
-                                          .Directory = FindProgramFile(kDataFolder),
-                                          .Filters = {"*." + suffix},
-                                          .DefaultSuffix = suffix});
+    auto path = desktop.ChooseFileToSave(
+        {.Title = "Select save file", .Directory = StartFolder(), .Filters = {"*." + suffix}, .DefaultSuffix = suffix});
     if (!path)
         return std::nullopt;
     desktop.Beep();
