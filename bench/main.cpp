@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}); // keeps the table readable
     const QApplication application(argc, argv);
     QApplication::setFont(tl58::ProgramFont());
     benchmark::RunSpecifiedBenchmarks();

@@ -16,6 +16,11 @@ else()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
+# The release program is built for size: it waits for the user and the radio, and starts sooner for being small.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    add_link_options("$<$<CONFIG:MinSizeRel>:LINKER:--gc-sections,--as-needed,-z,pack-relative-relocs>")
+endif()
+
 if(TL58_SANITIZERS)
     add_compile_options(-fsanitize=${TL58_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TL58_SANITIZERS})

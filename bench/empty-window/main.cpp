@@ -1,4 +1,4 @@
-// What any Qt program costs: an empty main window, about as large as ours.
+// What any Qt program costs: an empty main window, as large as ours.
 
 #include <QApplication>
 #include <QMainWindow>
@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     QMainWindow window;
-    window.resize(900, 630);
+    window.resize(896, 658);
     window.show();
     return QApplication::exec();
 }

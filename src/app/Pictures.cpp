@@ -1,6 +1,5 @@
 #include "app/Pictures.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QWidget>
 
@@ -69,12 +68,6 @@ QIcon DrawPicture(Picture picture, const QWidget& widget) {
     Draw(painter, picture);
     painter.end();
     return pixmap;
-}
-
-QIcon ProgramIcon() {
-    QImageReader reader(":/tl58.png", "png");
-    reader.setAutoDetectImageFormat(false); // which would load every image plug-in at start-up
-    return QPixmap::fromImageReader(&reader);
 }
 
 } // namespace tl58

@@ -1,4 +1,4 @@
-// The program's icon, and the pictures of the toolbar, which are drawn so that they are sharp at any scale.
+// The pictures of the toolbar, drawn so that they are sharp at any scale.
 #pragma once
 
 #include <QIcon>
@@ -9,7 +9,5 @@ enum class Picture { Open, Save, Read, Send, Help };
 
 // Outlines take their colour from the widget's palette.
 [[nodiscard]] QIcon DrawPicture(Picture picture, const QWidget& widget);
-
-[[nodiscard]] QIcon ProgramIcon();
 
 } // namespace tl58

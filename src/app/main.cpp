@@ -2,7 +2,6 @@
 
 #include "app/CommandLine.h"
 #include "app/MainDialog.h"
-#include "app/Pictures.h"
 #include "platform/Font.h"
 #include "platform/InstanceLock.h"
 #include "platform/QtDesktop.h"
@@ -18,7 +17,7 @@ int main(int argc, char** argv) {
     if (lock.AnotherIsRunning())
         return 0;
     QApplication::setFont(ProgramFont());
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(QPixmap(":/tl58.png"));
 
     QtDesktop desktop;
     Workspace workspace(desktop);
