@@ -7,7 +7,9 @@
 namespace tl58 {
 
 inline QFont ProgramFont(int points = 9) {
-    return QFont(QStringList{"MS Sans Serif", "Liberation Sans"}, points);
+    QFont font(QStringList{"MS Sans Serif", "Liberation Sans"}, points);
+    font.setStyleStrategy(QFont::PreferNoShaping); // short Latin texts need none, and it costs time and memory
+    return font;
 }
 
 inline QFont Bold(QFont font) {
