@@ -24,6 +24,8 @@ bool CFilterEdit::Passes(char character) const {
 }
 
 void CFilterEdit::Type(char character) {
+    if (m_mode == Mode::Decimal)
+        character = WithDecimalPoint(character);
     if (Passes(character))
         FilteredEdit::Type(character);
 }

@@ -1,7 +1,8 @@
-// What the controls need to know about a key or a typed character, whatever the locale.
+// What the controls need to know about a key or a typed character.
 #pragma once
 
 #include <QKeyEvent>
+#include <QLocale>
 
 #include <string_view>
 
@@ -26,6 +27,11 @@ constexpr bool IsLetter(char character, char first = 'A', char last = 'Z') {
 
 constexpr bool IsOneOf(char character, std::string_view characters) {
     return characters.find(character) != std::string_view::npos;
+}
+
+// Where decimals follow a comma, so does the keypad; dropping it would turn 466,2375 MHz into 4662375.
+inline char WithDecimalPoint(char character) {
+    return character == ',' && QLocale().decimalPoint() == "," ? '.' : character;
 }
 
 } // namespace tl58

@@ -34,6 +34,7 @@ std::optional<QString> CNumberEdit::Overwritten(char character) const {
 }
 
 void CNumberEdit::Type(char character) {
+    character = WithDecimalPoint(character);
     if (!IsDigit(character) && !IsOneOf(character, ".+- ")) {
         Refuse();
         return;

@@ -83,6 +83,16 @@ TEST_F(Edits, NumberKeepsToItsDigitsAndMaximum) {
           {{"", 0, "451.0.125009", "451.012500", 2, 12}, {"5", 0, "-", "-5", 0, 1}});
 }
 
+TEST_F(Edits, ACommaIsThePointOnlyWhereDecimalsFollowOne) {
+    auto& edit = Number({.IntegerDigits = 4, .DecimalDigits = 5});
+    const QLocale usual;
+    QLocale::setDefault(QLocale::German);
+    Check(edit, &CNumberEdit::NumberChanged, {{"", 0, "466,25", "466.25", 0, 6}});
+    QLocale::setDefault(QLocale::English);
+    Check(edit, &CNumberEdit::NumberChanged, {{"", 0, "4,6", "46", 1, 2}});
+    QLocale::setDefault(usual);
+}
+
 TEST_F(Edits, NumberOverwritesInPlace) {
     Check(Number({.DecimalDigits = 1, .InsertMode = false, .AllowSign = true}), &CNumberEdit::NumberChanged,
           {{"123.4", 0, "-98.76", "-98.7", 1, 6},
