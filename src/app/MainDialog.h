@@ -15,7 +15,7 @@ namespace tl58 {
 
 class DataStatusBar;
 
-class CMainDialog : public QMainWindow {
+class CMainDialog final : public QMainWindow {
     Q_OBJECT
 
 public:

@@ -5,7 +5,7 @@
 namespace tl58 {
 
 QString ComDeviceName(int index) {
-    const QString name = QString("COM%1").arg(index + 1);
+    QString name = QString("COM%1").arg(index + 1);
     if (QString chosen = qEnvironmentVariable(qPrintable("TL58_" + name)); !chosen.isEmpty())
         return chosen;
     if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
