@@ -6,7 +6,6 @@ namespace tl58 {
 namespace {
 
 constexpr int kFirstFormat = 1; // of the option board's three
-constexpr int kLastFormat = 3;
 
 Byte FirstCodeOf(int type) {
     return type == kNoSubAudible ? kNone : 0;
@@ -48,9 +47,6 @@ void SpreadSignalling(RadioData& data, int group, int mode) {
     SetSignalling(data, group, mode);
     if (mode >= kOptionSignalling && data.HasMobileTypeCode())
         kAni.Set(options, 0);
-    if (const int number = kSignallingNumber.Get(options);
-        mode == kOptionSignalling && (number < kFirstFormat || number > kLastFormat))
-        kSignallingNumber.Set(options, kFirstFormat);
 }
 
 } // namespace tl58

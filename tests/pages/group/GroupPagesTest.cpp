@@ -182,9 +182,14 @@ TEST_F(GroupPages, TheMobilesSignalingFunctionGovernsAniNumberAndEncryption) {
     Grid->Pick("Encryption", 3, "ALL ON");
     EXPECT_EQ(Grid->Choices(kFunction, 3), (QStringList{"Disable", "Paging", "Signaling"}));
 
+    // Neither the Default nor the value that a group already has changes a group's number.
+    Model().Groups[11].OptionBytes[1] = 0x40;
+    Grid->Pick(kFunction, 4, "Option");
+    EXPECT_TRUE(Saves(11, "87 40"));
     Grid->Pick(kFunction, 0, "Option");
-    EXPECT_TRUE(Saves(8, "87 41"));
+    EXPECT_TRUE(Saves(8, "87 49"));
     EXPECT_TRUE(Saves(9, "87 43"));
+    EXPECT_TRUE(Saves(11, "87 40"));
     Grid->Pick(kFunction, 2, "Signaling");
     EXPECT_TRUE(Saves(9, "87 50"));
 
