@@ -8,8 +8,9 @@
 #include "workspace/DataFiles.h"
 #include "workspace/Workspace.h"
 
-#include <QButtonGroup>
 #include <QFormLayout>
+
+#include <algorithm>
 
 namespace tl58 {
 namespace {
@@ -21,18 +22,16 @@ constexpr int kAnotherFile = 2;
 } // namespace
 
 CAdjustmentRecoverDialog::CAdjustmentRecoverDialog(Workspace& workspace, Cable cable, QWidget* parent)
-    : TransferDialog(workspace, cable, "Adjustment Recover", parent), m_source(new QButtonGroup(this)),
-      m_serialNumber(new CTagEdit(workspace.Desk())) {
+    : TransferDialog(workspace, cable, "Adjustment Recover", parent), m_serialNumber(new CTagEdit(workspace.Desk())) {
     SetHelpTopic(*this, "adjustment-recover");
 
     auto* form = new QFormLayout;
     Options().addLayout(form);
     for (int index = 0; index < std::ssize(kSources); ++index) {
-        auto* button = new CFlatRadioButton(kSources[index]);
-        m_source->addButton(button, index);
-        form->addRow(index == 0 ? "Rebuild from" : "", button);
+        m_sources.push_back(new CFlatRadioButton(kSources[index]));
+        form->addRow(index == 0 ? "Rebuild from" : "", m_sources.back());
     }
-    m_source->button(workspace.Data().CommonSection.IsUhf() ? 0 : 1)->setChecked(true);
+    m_sources[workspace.Data().CommonSection.IsUhf() ? 0 : 1]->setChecked(true);
     m_serialNumber->SetFormat(kSerialNumberLength);
     form->addRow("New serial No.", m_serialNumber);
 }
@@ -50,10 +49,14 @@ bool CAdjustmentRecoverDialog::Prepare() {
     return true;
 }
 
+int CAdjustmentRecoverDialog::CheckedSource() const {
+    return static_cast<int>(std::ranges::find_if(m_sources, &CFlatRadioButton::isChecked) - m_sources.begin());
+}
+
 bool CAdjustmentRecoverDialog::ReadSource() {
     Desktop& desktop = Work().Desk();
-    if (m_source->checkedId() != kAnotherFile) {
-        ReadDefaultFile(desktop, kVariants[m_source->checkedId()], m_radio);
+    if (const int source = CheckedSource(); source != kAnotherFile) {
+        ReadDefaultFile(desktop, kVariants[source], m_radio);
         return true;
     }
     const auto path = ChooseDataFileToOpen(desktop);

@@ -4,10 +4,11 @@
 #include "link/dialogs/TransferDialog.h"
 #include "model/RadioData.h"
 
-class QButtonGroup;
+#include <vector>
 
 namespace tl58 {
 
+class CFlatRadioButton;
 class CTagEdit;
 
 class CAdjustmentRecoverDialog : public TransferDialog {
@@ -21,8 +22,10 @@ protected:
 
 private:
     [[nodiscard]] bool ReadSource();
+    [[nodiscard]] int CheckedSource() const;
 
-    QButtonGroup* m_source;
+    // The buttons keep one of them checked themselves.
+    std::vector<CFlatRadioButton*> m_sources;
     CTagEdit* m_serialNumber;
     RadioData m_radio;
 };

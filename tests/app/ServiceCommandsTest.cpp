@@ -1,3 +1,4 @@
+#include "controls/flat/FlatButtons.h"
 #include "platform/Files.h"
 #include "service/RomEditDialog.h"
 #include "support/DialogUser.h"
@@ -130,6 +131,41 @@ TEST_F(ServiceCommandsTest, RecoverAndConvertAskBeforeTheyReplaceTheData) {
     Window->OnFileConvert();
     EXPECT_EQ(ReadFile("hand.TLP").value()[0x20], 0xB9);
     EXPECT_FALSE(Command("&Mobile Special").isEnabled());
+}
+
+TEST_F(ServiceCommandsTest, RecoverRebuildsFromTheSourceClickedLast) {
+    Start();
+    RadioData chosen = MakeDefaultData(kVariants[0]);
+    chosen.ChannelGroupModel.ZoneNames[0] = MakeRadioText("CHOSEN");
+    ASSERT_EQ(PackImage(chosen), std::nullopt);
+    ASSERT_TRUE(ReplaceFile("chosen.TLM", EncodeDataFile(chosen)));
+    Desk.FileNames = {"chosen.TLM"};
+    Desk.Answers = {Answer::Yes};
+
+    bool clicked = false;
+    const DialogUser user({"Start", "OK"}, [&](QWidget& dialog, const QString& button) {
+        if (button != "Start" || std::exchange(clicked, true))
+            return;
+        const auto sources = dialog.findChildren<CFlatRadioButton*>();
+        ASSERT_EQ(sources.size(), 3);
+        const auto expectOnly = [&](int checked) {
+            for (int index = 0; index < 3; ++index)
+                EXPECT_EQ(sources[index]->isChecked(), index == checked) << index << " with " << checked;
+        };
+        for (const int index : {2, 1, 1, 0, 2}) {
+            QTest::mouseClick(sources[index], Qt::LeftButton);
+            expectOnly(index);
+        }
+        QTest::keyClick(sources[2], Qt::Key_Up);
+        expectOnly(1);
+        QTest::keyClick(sources[1], Qt::Key_Down);
+        expectOnly(2);
+        dialog.findChild<QLineEdit*>()->setText("7C123456");
+    });
+    Command("Adjustment Recover").trigger();
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(Desk.FileNames.empty()) << "the file was never asked for";
+    EXPECT_EQ(ToString(Work.Data().ChannelGroupModel.ZoneNames[0]), "CHOSEN  ");
 }
 
 } // namespace
