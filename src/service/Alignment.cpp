@@ -41,13 +41,21 @@ Outcome WriteAlignment(RadioLink& link, const TransferSettings& settings, const 
         link.User().ShowStatus(kPleaseWait, {});
         for (int word = layout.ChecksumFirstWord; word <= kLastHeaderWord; ++word)
             checkRadio(word);
-        for (int word = layout.ChecksumFirstWord; word <= kLastHeaderWord; ++word) {
-            if (next.EepromWord(word) != radio.Eeprom.EepromWord(word)) {
-                link.WriteWord(word, next.EepromWord(word));
-                link.Pause(kWordWrite.Pause);
-            }
+        std::vector<int> changed;
+        for (int word = layout.ChecksumFirstWord; word <= kLastHeaderWord; ++word)
+            if (next.EepromWord(word) != radio.Eeprom.EepromWord(word))
+                changed.push_back(word);
+        // The checksum goes last, and the bar is full only once it is written.
+        const int total = static_cast<int>(changed.size()) + 1;
+        const auto showWritten = [&](int count) { link.User().ShowProgress({{}, count, 0, total}); };
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            showWritten(static_cast<int>(i));
+            link.WriteWord(changed[i], next.EepromWord(changed[i]));
+            link.Pause(kWordWrite.Pause);
         }
+        showWritten(total - 1);
         link.WriteWord(layout.ChecksumWord(), next.EepromWord(layout.ChecksumWord()));
+        showWritten(total);
         link.FinalPause();
     });
 }

@@ -95,6 +95,7 @@ TEST(AlignmentTest, WritesOnlyTheChangedWordAndTheChecksum) {
 
         ASSERT_EQ(write(), Outcome::Done);
         EXPECT_EQ(bench.Writes(), 2U);
+        EXPECT_TRUE(user.Bar.Block == user.Bar.Last && user.Bar.Last > user.Bar.First) << "the bar is full";
         EXPECT_EQ(bench.Radio.Log.end()[-2], test.Written);
         EXPECT_EQ(bench.Radio.Memory[test.Address], 0x33);
         EXPECT_TRUE(ChecksumIsValid(bench.Radio, test.ChecksumWord + 1, test.LastWord));

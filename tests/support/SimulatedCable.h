@@ -130,6 +130,7 @@ struct Technician final : TransferObserver {
     std::vector<std::string> Messages;
     std::string Status;
     std::string Counter;
+    Progress Bar{};
     std::string ProposedDigits;
 
     Outcome Read(RadioData& data) {
@@ -150,7 +151,10 @@ struct Technician final : TransferObserver {
         if (line1 == "Switch radio OFF, then")
             Bench.PowerCycle();
     }
-    void ShowProgress(const Progress& progress) override { Counter = progress.Counter; }
+    void ShowProgress(const Progress& progress) override {
+        Counter = progress.Counter;
+        Bar = progress;
+    }
     void ShowMessage(const std::string& text, const std::string& /*caption*/) override { Messages.push_back(text); }
     void Beep() override {}
     bool PollEscape() override { return Bench.Now > m_deadline || Bench.Wire.size() >= EscapeAtByte; }
