@@ -14,7 +14,7 @@ namespace tl58 {
 CFileConvertDialog::CFileConvertDialog(Workspace& workspace, QWidget* parent)
     : QDialog(parent), m_workspace(workspace) {
     setWindowTitle("File Convert");
-    SetHelpTopic(*this, "file-convert");
+    SetHelpTopic(*this, "service");
     EnableContextHelp(workspace.Desk(), *this);
 
     auto* layout = new QVBoxLayout(this);
