@@ -37,6 +37,8 @@ public:
     Duration Paused{};
     Refusal CannotOpen;
     int LineResets = 0;
+    // Whether a quiet line, or one whose DTR and RTS drop, makes the radio forget a packet that is not whole.
+    bool RadioForgetsHalfPackets = true;
 
     Cable Ends() { return {*this, *this}; }
     void PowerCycle() { Answer(Radio.PowerOn()); }
@@ -56,12 +58,13 @@ public:
         m_input.clear();
         m_wireFree = Now;
         m_dead = false;
-        Radio.Idle();
+        if (RadioForgetsHalfPackets)
+            Radio.Idle();
     }
 
     bool Write(ConstBytes bytes) override {
         for (const Byte byte : bytes) {
-            if (Now > m_wireFree + 200ms)
+            if (Now > m_wireFree + 200ms && RadioForgetsHalfPackets)
                 Radio.Idle();
             const auto fault = Carry(byte);
             if (!m_open || fault == Fault::Refuse)
@@ -128,6 +131,8 @@ struct Technician final : TransferObserver {
     std::size_t EscapeAtByte = SIZE_MAX;
 
     std::vector<std::string> Messages;
+    int Prompts = 0; // to switch the radio off and on
+    std::optional<SimulatedCable::Duration> EscapeSeen;
     std::string Status;
     std::string Counter;
     Progress Bar{};
@@ -141,6 +146,7 @@ struct Technician final : TransferObserver {
     }
     Outcome Transfer(const std::function<Outcome(RadioLink&)>& transfer) {
         m_deadline = Bench.Now + Patience;
+        EscapeSeen.reset();
         Bench.ResetLines();
         RadioLink link(Bench.Ends(), 0, *this);
         return transfer(link);
@@ -148,8 +154,10 @@ struct Technician final : TransferObserver {
 
     void ShowStatus(const std::string& line1, const std::string& line2) override {
         Status = line1 + (line2.empty() ? "" : "/" + line2);
-        if (line1 == "Switch radio OFF, then")
+        if (line1 == "Switch radio OFF, then") {
+            ++Prompts;
             Bench.PowerCycle();
+        }
     }
     void ShowProgress(const Progress& progress) override {
         Counter = progress.Counter;
@@ -157,7 +165,12 @@ struct Technician final : TransferObserver {
     }
     void ShowMessage(const std::string& text, const std::string& /*caption*/) override { Messages.push_back(text); }
     void Beep() override {}
-    bool PollEscape() override { return Bench.Now > m_deadline || Bench.Wire.size() >= EscapeAtByte; }
+    bool PollEscape() override {
+        const bool pressed = Bench.Now > m_deadline || Bench.Wire.size() >= EscapeAtByte;
+        if (pressed && !EscapeSeen)
+            EscapeSeen = Bench.Now;
+        return pressed;
+    }
     std::optional<std::string> AskRadioPassword() override { return Password; }
     std::optional<std::string> AskSerialNumber(const std::string& proposedDigits) override {
         ProposedDigits = proposedDigits;

@@ -27,6 +27,8 @@ public:
     Octets PowerOn();
     // The line has been quiet: a packet that is not whole by now is forgotten.
     void Idle() { m_packet.clear(); }
+    // It has had the first bytes of a packet, and takes the next ones for the rest of it.
+    bool AwaitsRestOfPacket() const { return !m_packet.empty(); }
 
     std::uint16_t Word(int word) const {
         return static_cast<std::uint16_t>(Memory.at(2 * word) + 256 * Memory.at(2 * word + 1));

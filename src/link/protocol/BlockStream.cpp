@@ -117,6 +117,7 @@ Page ReadPage37(ByteLink& link, int& attempts) {
     constexpr std::array<Byte, 4> kRequest{0xF2, 0x02, 0x37, 0x2B};
     for (Page page{};;) {
         link.Pause(100ms);
+        const ByteLink::WholeRequest request(link);
         for (const Byte& byte : kRequest) {
             link.Pause(&byte == kRequest.data() ? 0ms : kBytePause);
             Write(link, byte);
@@ -149,6 +150,7 @@ void PatchPage37(ByteLink& link, Page page, int& attempts) {
     packet.insert(packet.end(), page.begin(), page.end());
     for (;;) {
         link.Pause(200ms);
+        const ByteLink::WholeRequest whole(link);
         WriteSlowly(link, packet);
         link.Pause(50ms);
         Write(link, Sum(packet));
@@ -167,6 +169,7 @@ void PatchPage37(ByteLink& link, Page page, int& attempts) {
 void RestartRadio(ByteLink& link) {
     for (int attempt = 0; attempt < 7; ++attempt) {
         link.Pause(200ms);
+        const ByteLink::WholeRequest whole(link);
         WriteSlowly(link, std::to_array<Byte>({0x38, 0x01, 0x39}));
         Byte byte = 0;
         Reply reply = Reply::Ok;
@@ -214,6 +217,7 @@ void StartSend(ByteLink& link, bool isUhf) {
 
 // False when the radio asks for the block again.
 bool SendBlock(ByteLink& link, Byte header, int number, const Page& page) {
+    const ByteLink::WholeRequest whole(link);
     std::vector<Byte> block{header, kBlockLength, static_cast<Byte>(number)};
     block.insert(block.end(), page.begin(), page.end());
     for (const Byte byte : block)
@@ -240,6 +244,8 @@ void ReadBlockStream(ByteLink& link, const MemoryLayout& layout, RadioData& data
     bool started = false;
     for (int expected = 0; expected < count;) {
         const Byte header = AwaitBlockHeader(link, !started, errors);
+        // The radio waits for its block to be answered.
+        const ByteLink::WholeRequest whole(link);
         Byte length = 0, number = 0;
         if (link.ReadByte(length) != Reply::Ok || length != kBlockLength)
             link.Fail(kCommunicationError);

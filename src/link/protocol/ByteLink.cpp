@@ -83,7 +83,7 @@ void ByteLink::End(Outcome outcome) {
 }
 
 void ByteLink::PollEscape() {
-    if (m_observer.PollEscape())
+    if (m_observer.PollEscape() && m_openRequests == 0)
         End(Outcome::Cancelled);
 }
 
@@ -122,6 +122,8 @@ void ByteLink::SkipEcho(std::size_t count, std::chrono::milliseconds timeout) {
 
 Reply ByteLink::WaitByte(Byte& byte) {
     for (;;) {
+        if (m_observer.PollEscape())
+            End(Outcome::Cancelled);
         const Reply reply = ReadByte(byte);
         if (reply == Reply::Failed)
             Pause(kPollInterval); // a port that has gone fails at once

@@ -42,6 +42,20 @@ public:
     // When the user has been told already, or has cancelled.
     [[noreturn]] static void End(Outcome outcome);
 
+    // Esc waits while one lives: a radio that is left with half a request fails the next one. A request is whole once
+    // it has been sent, and its reply taken or timed out.
+    class [[nodiscard]] WholeRequest {
+    public:
+        explicit WholeRequest(ByteLink& link) : m_link(link) { ++m_link.m_openRequests; }
+        ~WholeRequest() { --m_link.m_openRequests; }
+        WholeRequest(const WholeRequest&) = delete;
+        WholeRequest& operator=(const WholeRequest&) = delete;
+
+    private:
+        ByteLink& m_link;
+    };
+
+    // Ends the transfer on Esc, unless a request is under way.
     void PollEscape();
     void Pause(std::chrono::milliseconds duration);
     // The two seconds that the radio needs after a complete transfer. Esc only cuts them short.
@@ -52,7 +66,7 @@ public:
     Reply ReadByte(Byte& byte, std::chrono::milliseconds timeout = kByteTimeout);
     // The cable echoes every byte that is sent. The echo only has to be got out of the way.
     void SkipEcho(std::size_t count, std::chrono::milliseconds timeout);
-    // Without a time limit.
+    // Without a time limit, so Esc ends it even within a request.
     Reply WaitByte(Byte& byte);
     // Asks the user to switch the radio off and on, and waits until it says that it is ready.
     void AwaitPowerOn(Direction direction);
@@ -63,6 +77,7 @@ private:
     Cable m_cable;
     int m_comPort;
     TransferObserver& m_observer;
+    int m_openRequests = 0;
 };
 
 } // namespace tl58

@@ -75,6 +75,7 @@ Reply RadioLink::Exchange(Byte command, ConstBytes request, const std::function<
         --m_requestsToClearFor;
         DiscardInput();
     }
+    const WholeRequest whole(*this);
     const Reply reply = SendPacket(command, request) ? receive() : Reply::Failed;
     if (reply != Reply::Ok)
         m_requestsToClearFor = 2;

@@ -329,13 +329,97 @@ TEST_F(TransferTest, ARadioThatKeepsAnsweringWronglyEndsTheTransfer) {
     }
 }
 
+// Esc during the first request waits for its reply to time out; in the wait for the ready byte it acts at once.
 TEST_F(TransferTest, EscActsWithinATenthOfASecondWhileTheRadioIsSilent) {
     for (const auto patience : {120ms, 1234ms}) {
         const auto start = Bench.Now;
         Bench.Faults[Bench.Wire.size()] = Fault::Silence;
         User.Patience = patience;
         EXPECT_EQ(User.Read(Data), Outcome::Cancelled);
-        EXPECT_LT(Bench.Now - start, patience + 100ms);
+        EXPECT_LT(Bench.Now - start, std::max<SimulatedCable::Duration>(patience, kByteTimeout + 10ms) + 100ms);
+    }
+}
+
+// Esc at many points of each kind of transfer, on a radio that takes the next bytes for the rest of any packet that
+// it was left with. Each time the last request must be whole, and the next send must need no power cycle.
+TEST(EscTest, StopsBetweenRequestsAndLeavesTheRadioReadyForTheNextSend) {
+    constexpr int kStreamBlocks = 57;
+    const struct {
+        const char* Name;
+        int Variant;
+        bool Sends, Streams, Wakes;
+        std::chrono::milliseconds Longest; // from Esc to the end of the transfer
+    } cases[] = {
+        {"mobile read", 0, false, false, false, 400ms},
+        {"mobile send", 0, true, false, false, 400ms},
+        {"portable read", 2, false, false, false, 400ms},
+        {"portable send", 2, true, false, false, 400ms},
+        {"stream read", 1, false, true, false, 400ms},
+        {"stream send", 1, true, true, false, 400ms},
+        {"stream send that updates a woken VHF radio", 1, true, true, true, 3s}, // 20 ms between the patch's bytes
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        SimulatedCable fresh(kVariants[test.Variant]);
+        fresh.RadioForgetsHalfPackets = false;
+        TransferSettings settings;
+        const RadioData data =
+            test.Streams ? MakeDefaultData(kVariants[test.Variant]) : SmallFleet(kVariants[test.Variant]);
+        if (test.Streams) {
+            settings.MobileLayout = *FindLayout(0x1DC00);
+            settings.MobileLayout.EepromEnd = 63;
+            fresh.Radio.StreamBlocks = kStreamBlocks;
+            for (std::size_t i = 0; i < fresh.Radio.Memory.size(); ++i)
+                fresh.Radio.Memory[i] = static_cast<Byte>(i * 7 + i / 128);
+        } else if (!test.Sends) {
+            fresh.Radio.Memory = EncodeDataFile(data);
+        }
+        const auto run = [&](SimulatedCable& bench, bool sends, std::size_t escapeAt = SIZE_MAX) {
+            Technician user(bench);
+            user.Settings = settings;
+            user.EscapeAtByte = escapeAt;
+            RadioData copy = data;
+            const Outcome outcome = sends ? user.Send(copy) : user.Read(copy);
+            return std::tuple(outcome, user);
+        };
+        // What a clean send leaves in the radio; the stream reaches only its blocks.
+        SimulatedCable sent = fresh;
+        ASSERT_EQ(std::get<Outcome>(run(sent, true)), Outcome::Done);
+        const std::size_t compared = test.Streams ? kStreamBlocks * kBlockSize : sent.Radio.Memory.size();
+        const auto leftAsSent = [&](const SimulatedCable& bench) {
+            return std::equal(sent.Radio.Memory.begin(), sent.Radio.Memory.begin() + compared,
+                              bench.Radio.Memory.begin());
+        };
+
+        if (test.Wakes) {
+            fresh.Radio.Memory[(0x37 + 2) * 128 + 5] = 0x05;
+            fresh.Radio.Memory[(0x37 + 2) * 128 + 6] = 0x3C;
+            fresh.Faults[0] = Fault::Refuse;
+        }
+        SimulatedCable sound = fresh;
+        ASSERT_EQ(std::get<Outcome>(run(sound, test.Sends)), Outcome::Done);
+
+        const std::size_t exchanges = sound.AnswerStarts.size();
+        for (std::size_t exchange = 0; exchange < exchanges; exchange += std::max<std::size_t>(1, exchanges / 40)) {
+            const std::size_t at =
+                sound.AnswerStarts[exchange] - std::min(sound.AnswerStarts[exchange], 2 + 16 * (exchange % 5));
+            SCOPED_TRACE(at);
+            SimulatedCable bench = fresh;
+            const auto [outcome, user] = run(bench, test.Sends, at);
+            ASSERT_TRUE(outcome == Outcome::Cancelled || outcome == Outcome::Done);
+            ASSERT_FALSE(bench.Radio.AwaitsRestOfPacket()) << "the last request was cut";
+            ASSERT_TRUE(user.EscapeSeen.has_value());
+            EXPECT_LT(bench.Now - *user.EscapeSeen, test.Longest);
+
+            // Esc at the prompt to switch the radio off and on leaves it waiting to be answered, as it should.
+            if (user.Status.starts_with("Switch radio OFF"))
+                continue;
+            bench.Faults.clear();
+            const auto [next, nextUser] = run(bench, true);
+            ASSERT_EQ(next, Outcome::Done);
+            ASSERT_EQ(nextUser.Prompts, 0);
+            ASSERT_TRUE(leftAsSent(bench));
+        }
     }
 }
 
