@@ -24,10 +24,17 @@ Refusal QtSerialPort::Open(int index) {
     }
 
     QString reason = device + ": " + m_port.errorString();
-    const QFileInfo file(device);
-    if (m_port.error() == QSerialPort::PermissionError && !file.isWritable() && !file.group().isEmpty())
-        reason += QString(" (join the group \"%1\" and log in again)").arg(file.group());
+    if (m_port.error() == QSerialPort::PermissionError && !QFileInfo(device).isWritable())
+        reason += PermissionAdvice(device);
     return reason.toStdString();
+}
+
+QString PermissionAdvice(const QString& device) {
+    const QFileInfo file(device);
+    constexpr auto kReadWrite = QFile::ReadGroup | QFile::WriteGroup;
+    if (file.group().isEmpty() || (file.permissions() & kReadWrite) != kReadWrite)
+        return {};
+    return QString(" (join the group \"%1\" and log in again)").arg(file.group());
 }
 
 void QtSerialPort::Close() {

@@ -22,6 +22,9 @@ private:
     QSerialPort m_port;
 };
 
+// What a user who may not write the device can do about it, if joining its group would help; otherwise nothing.
+[[nodiscard]] QString PermissionAdvice(const QString& device);
+
 class SystemClock final : public Clock {
 public:
     void Sleep(std::chrono::microseconds duration) override;

@@ -4,6 +4,8 @@
 #include "support/ScriptedDesktop.h"
 #include "support/SimulatedCable.h"
 
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <gmock/gmock.h>
 
 namespace tl58 {
@@ -15,6 +17,21 @@ TEST(SerialPortTest, ComNumbersNameTheUsualDevices) {
         EXPECT_EQ(ComDeviceName(index), device);
     qputenv("TL58_COM9", "/dev/no-such-cable");
     EXPECT_THAT(QtSerialPort().Open(8).value_or(""), testing::StartsWith("/dev/no-such-cable: No such file"));
+}
+
+TEST(SerialPortTest, AdvisesJoiningTheGroupOnlyWhereTheGroupMayReadAndWrite) {
+    QTemporaryFile device;
+    ASSERT_TRUE(device.open());
+    const QString group = QFileInfo(device).group();
+    using P = QFile::Permission;
+    for (const auto& [permissions, helps] : {std::pair{QFile::Permissions{}, false},
+                                             {P::ReadOwner | P::WriteOwner, false},
+                                             {P::ReadOwner | P::WriteOwner | P::ReadGroup, false},
+                                             {P::ReadOwner | P::WriteOwner | P::ReadGroup | P::WriteGroup, true}}) {
+        ASSERT_TRUE(device.setPermissions(permissions));
+        EXPECT_EQ(PermissionAdvice(device.fileName()),
+                  helps ? QString(" (join the group \"%1\" and log in again)").arg(group) : QString());
+    }
 }
 
 TEST(SerialPortTest, TalksToARadioOnAPseudoTerminal) {
