@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QTextBrowser>
 
@@ -28,14 +30,26 @@ QWidget& HelpWindow(QWidget& owner) {
     return *window;
 }
 
-// Qt hands a context-help click up from the control to its window.
+bool IsHelpKey(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return key.key() == Qt::Key_F1 && key.modifiers() == Qt::ShiftModifier;
+}
+
+// Qt hands a context-help click up from the control to its window. The filter is the application's, to see the keys
+// that an open list takes.
 class ContextHelp : public QObject {
 public:
-    ContextHelp(Desktop& desktop, QWidget& window) : QObject(&window), m_desktop(desktop), m_window(window) {}
+    ContextHelp(Desktop& desktop, QWidget& window) : QObject(&window), m_desktop(desktop), m_window(window) {
+        qApp->installEventFilter(this);
+    }
 
     void ShowFor(const QWidget* control) { ShowHelp(m_desktop, m_window, HelpTopicOf(control ? control : &m_window)); }
 
-    bool eventFilter(QObject* /*window*/, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &m_window)
+            return IsHelpKey(*event) && ShowForOpenList();
         if (event->type() != QEvent::WhatsThis && event->type() != QEvent::QueryWhatsThis)
             return false;
         event->accept();
@@ -47,6 +61,20 @@ public:
 private:
     Desktop& m_desktop;
     QWidget& m_window;
+
+    // An open list is a window of its own, which takes every key, so the window's shortcut never sees Shift+F1.
+    bool ShowForOpenList() {
+        QWidget* list = QApplication::activePopupWidget();
+        QWidget* control = list ? list->parentWidget() : nullptr;
+        if (control == nullptr || control->window() != &m_window)
+            return false;
+        if (auto* box = qobject_cast<QComboBox*>(control))
+            box->hidePopup();
+        else
+            list->close();
+        ShowFor(control);
+        return true;
+    }
 };
 
 } // namespace
@@ -82,7 +110,6 @@ void ShowHelp(Desktop& desktop, QWidget& owner, const QString& topic) {
 void EnableContextHelp(Desktop& desktop, QWidget& window) {
     auto* help = new ContextHelp(desktop, window);
     window.setWindowFlag(Qt::WindowContextHelpButtonHint);
-    window.installEventFilter(help);
     QObject::connect(new QShortcut(Qt::SHIFT | Qt::Key_F1, &window), &QShortcut::activated, help,
                      [help] { help->ShowFor(QApplication::focusWidget()); });
 }

@@ -186,5 +186,38 @@ TEST_F(MainDialogTest, OnlyARunningCopyBlocksAStart) {
     EXPECT_FALSE(InstanceLock().AnotherIsRunning());
 }
 
+// As the user reaches a control: a click opens a list, and an edit takes the focus.
+TEST_F(MainDialogTest, ShiftF1OpensHelpAtTheFocusedControlOfBothRadiosAndF1OpensNothing) {
+    Start();
+    const auto helpShown = [this] {
+        auto* window = Window->findChild<QDialog*>("helpWindow");
+        return window && window->isVisible() ? window->findChild<QTextBrowser*>()->source().fragment() : QString();
+    };
+    for (const bool portable : {false, true}) {
+        if (portable)
+            OpenPortable();
+        struct Case {
+            const char *Tab, *Control, *Topic;
+        } const cases[] = {{"Global 1", "Audible Sounds/Scan Beep", "global1"},
+                           {"RF Ch. List", "Default Split/0", "channels"}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Tab) + (portable ? " of the portable" : " of the mobile"));
+            if (auto* help = Window->findChild<QDialog*>("helpWindow"))
+                help->close();
+            Activate();
+            Window->Tabs().SelectTab(std::string_view(c.Tab));
+            auto* control = Window->Tabs().Page()->findChild<QWidget*>(c.Control);
+            ASSERT_NE(control, nullptr);
+            control->setFocus();
+            if (auto* list = qobject_cast<QComboBox*>(control))
+                QTest::mouseClick(list, Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            EXPECT_EQ(helpShown(), "");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+            EXPECT_EQ(helpShown(), c.Topic);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
+    }
+}
 } // namespace
 } // namespace tl58

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -185,6 +186,29 @@ TEST_P(FiveTonePageTest, EveryCommonSettingReachesItsBits) {
     });
     EXPECT_EQ(Saved.Take(),
               (Changes{{record + 4, 7}, {record + 5, 255}, {record + 6, 255}, {record + 7, 50}, {record + 8, 100}}));
+}
+
+// The help window is the dialog's, so that it can be used beside it.
+TEST_P(FiveTonePageTest, ShiftF1OnAnOpenListOrACellOfADialogOpensItsHelp) {
+    const auto helpShown = [](QDialog& dialog) {
+        auto* window = dialog.findChild<QDialog*>("helpWindow");
+        return window && window->isVisible() ? window->findChild<QTextBrowser*>()->source().fragment() : QString();
+    };
+    InDialog("Common", [&](QDialog& dialog) {
+        auto& list = FormDriver(dialog).Cell<QComboBox>("Call/PTT Call");
+        list.setFocus();
+        QTest::mouseClick(&list, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+        EXPECT_EQ(helpShown(dialog), "five-tone-common");
+        EXPECT_FALSE(list.view()->isVisible());
+        dialog.activateWindow();
+    });
+    InDialog("Decode", [&](QDialog& dialog) {
+        Type(dialog, 2, 2, "");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+        EXPECT_EQ(helpShown(dialog), "five-tone-lists");
+    });
+    EXPECT_FALSE(Work.DataModified());
 }
 
 TEST_P(FiveTonePageTest, ACommonTimeIsCheckedAtEnterAndTakenBackByEsc) {
