@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 
@@ -25,7 +26,7 @@ QWidget& HelpWindow(QWidget& owner) {
     auto* window = new QDialog(&owner);
     window->setObjectName(kHelpWindowName);
     window->setWindowTitle("TL58 Help");
-    window->resize(720, 600);
+    window->resize(QSize(720, 600).boundedTo(owner.screen()->availableSize() - QSize(16, 48))); // room for the frame
     (new QVBoxLayout(window))->addWidget(new QTextBrowser);
     return *window;
 }
