@@ -2,6 +2,7 @@
 
 #include "controls/FilterEdit.h"
 #include "controls/Keys.h"
+#include "controls/grid/LinkLabel.h"
 #include "platform/Text.h"
 #include "workspace/Workspace.h"
 
@@ -107,10 +108,13 @@ void CellTableView::FillCells() {
             QTableWidgetItem& cell = *item(row, column);
             cell.setText(ToQt(m_table.Text(m_workspace.Data(), CellOf(index))));
             cell.setTextAlignment(Qt::AlignCenter);
-            cell.setFlags(
-                cell.flags().setFlag(Qt::ItemIsEditable, kind != CellKind::Fixed && kind != CellKind::Stepped));
-            cell.setBackground(kind == CellKind::Fixed ? palette().window() : palette().base());
-            cell.setForeground(kind == CellKind::Fixed ? palette().windowText() : palette().text());
+            // A cell that cannot be changed is shaded, and the cursor passes it by.
+            const bool isFixed = kind == CellKind::Fixed;
+            cell.setFlags(isFixed ? Qt::NoItemFlags
+                                  : Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                                        (kind == CellKind::Stepped ? Qt::NoItemFlags : Qt::ItemIsEditable));
+            cell.setBackground(isFixed ? ShadeColor(CellShade::Grey) : palette().base().color());
+            cell.setForeground(isFixed ? QColor(Qt::black) : palette().text().color());
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "fivetone/FiveTonePage.h"
 
+#include "controls/grid/LinkLabel.h"
+#include "fivetone/ToneGrid.h"
 #include "model/DefaultData.h"
 #include "support/FormDriver.h"
 #include "support/SavedChanges.h"
@@ -7,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -92,6 +95,38 @@ TEST_P(FiveTonePageTest, OfTheFixedSetsOnlyTheMobilesTimesCanBeChanged) {
     Type(Page, 18, 4, "5\r");
     EXPECT_EQ(Work.DataModified(), !GetParam());
     EXPECT_EQ(Saved.Take(), (GetParam() ? Changes{} : Changes{{0x5E68, 1}, {0x5E72, 1}}));
+}
+
+TEST_P(FiveTonePageTest, OnlyTheCellsThatCannotBeChangedAreShadedAndPassedBy) {
+    auto& table = *Page.findChild<QTableWidget*>();
+    const bool isPortable = GetParam();
+    // row, column, whether it can be changed
+    const std::tuple<int, int, bool> cells[] = {
+        {1, 1, false},        {16, 4, false},       {17, 1, !isPortable}, {18, 1, !isPortable},
+        {17, 4, !isPortable}, {18, 4, !isPortable}, {17, 5, true},
+    };
+    for (const auto& [row, column, changeable] : cells) {
+        SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
+        QTableWidgetItem& cell = *table.item(row - 1, column - 1);
+        EXPECT_EQ(cell.background().color(), changeable ? table.palette().base().color() : ShadeColor(CellShade::Grey));
+
+        table.setCurrentCell(kPeriodRow - 1, kUserColumn - 1);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(&cell).center());
+        QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(&cell).center());
+        EXPECT_EQ(table.currentItem() == &cell, changeable);
+        if (changeable) {
+            Press("\x1B");
+            Type(Page, row, column, "90\r");
+            EXPECT_EQ(cell.text().trimmed(), "90");
+        } else {
+            EXPECT_EQ(table.findChild<QLineEdit*>(), nullptr) << "no editor opens";
+        }
+    }
+    // The cursor keys pass the fixed times by.
+    table.setCurrentCell(kPeriodRow - 1, kUserColumn - 1);
+    QTest::keyClick(&table, Qt::Key_Left);
+    EXPECT_EQ(table.currentColumn(), isPortable ? kUserColumn - 1 : kUserColumn - 2);
+    EXPECT_TRUE(Desk.Messages.isEmpty());
 }
 
 TEST_P(FiveTonePageTest, StoresNothingThatIsRefusedCancelledOrNotTyped) {

@@ -15,13 +15,15 @@ constexpr int kPadding = 4;
 
 } // namespace
 
+QColor ShadeColor(CellShade shade) {
+    return shade == CellShade::White ? QColor(Qt::white) : shade == CellShade::Grey ? kGrey : kLightGrey;
+}
+
 void SetShade(QWidget& cell, CellShade shade) {
     if (shade == CellShade::Plain)
         return;
     QPalette palette;
-    palette.setColor(QPalette::Base, shade == CellShade::White  ? QColor(Qt::white)
-                                     : shade == CellShade::Grey ? kGrey
-                                                                : kLightGrey);
+    palette.setColor(QPalette::Base, ShadeColor(shade));
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::Disabled, QPalette::Base, kGrey);
     palette.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);

@@ -1,6 +1,7 @@
 // A grid cell: a framed text that turns red while it is the current one, and asks to be opened on a click or Enter.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 namespace tl58 {
@@ -8,6 +9,8 @@ namespace tl58 {
 // Each with a text colour of its own, whatever the desktop's theme.
 enum class CellShade { Plain, White, LightGrey, Grey };
 
+// The background of a shade other than plain; its text is black.
+[[nodiscard]] QColor ShadeColor(CellShade shade);
 // Also greys the widget whenever it is disabled, unless it is plain.
 void SetShade(QWidget& cell, CellShade shade);
 
