@@ -6,6 +6,7 @@
 #include "app/Pictures.h"
 #include "app/Printing.h"
 #include "app/Version.h"
+#include "controls/ScreenFit.h"
 #include "controls/ScrollPage.h"
 #include "link/dialogs/CloneDialog.h"
 #include "platform/Help.h"
@@ -18,7 +19,6 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QToolBar>
 
 namespace tl58 {
@@ -59,7 +59,7 @@ CMainDialog::CMainDialog(Workspace& workspace, Cable cable)
 // Room for the largest page, as far as the screen has it.
 QSize CMainDialog::sizeHint() const {
     const QSize wanted = QSize(64, 47) * fontMetrics().lineSpacing();
-    return wanted.boundedTo(screen()->availableSize() - QSize(16, 48));
+    return wanted.boundedTo(ScreenRoom(*this));
 }
 
 QAction* CMainDialog::Command(const QString& text, const std::function<void()>& run) {

@@ -3,6 +3,7 @@
 #include "controls/Buttons.h"
 #include "controls/DialogButtons.h"
 #include "controls/Form.h"
+#include "controls/ScreenFit.h"
 #include "fivetone/CellTableView.h"
 #include "fivetone/CodeLists.h"
 #include "fivetone/CommonRows.h"
@@ -55,9 +56,7 @@ void CFiveTonePage::RunDialog(const QString& title, const QString& helpTopic, QW
     SetHelpTopic(dialog, helpTopic);
     EnableContextHelp(m_workspace.Desk(), dialog);
 
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(contents);
+    QVBoxLayout* layout = LayOutToFitScreen(dialog, contents);
     layout->addWidget(new QLabel(hint));
     QDialogButtonBox* buttons = DialogButtons(dialog, QDialogButtonBox::Close | QDialogButtonBox::Help);
     layout->addWidget(buttons);

@@ -9,8 +9,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -127,6 +131,33 @@ TEST_P(FiveTonePageTest, OnlyTheCellsThatCannotBeChangedAreShadedAndPassedBy) {
     QTest::keyClick(&table, Qt::Key_Left);
     EXPECT_EQ(table.currentColumn(), isPortable ? kUserColumn - 1 : kUserColumn - 2);
     EXPECT_TRUE(Desk.Messages.isEmpty());
+}
+
+// Run at twice the scale on a 1366 x 768 screen too, where the lists and the settings are larger than the screen.
+TEST_P(FiveTonePageTest, EachDialogFitsTheScreenWithItsButtonsInView) {
+    for (const QString button : {"Common", "Encode", "Decode"}) {
+        SCOPED_TRACE(button.toStdString());
+        InDialog(button, [&](QDialog& dialog) {
+            const QRect screen = dialog.screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(dialog.frameGeometry()))
+                << "the screen is " << screen.width() << " x " << screen.height();
+            auto& buttons = *dialog.findChild<QDialogButtonBox*>();
+            for (QAbstractButton* close : buttons.buttons()) {
+                const QRect place(close->mapTo(&dialog, QPoint()), close->size());
+                EXPECT_TRUE(close->isVisible());
+                EXPECT_TRUE(dialog.rect().contains(place)) << close->text().toStdString();
+            }
+            // Whatever the window has no room for can be scrolled to.
+            const auto* found = dialog.findChild<QScrollArea*>();
+            ASSERT_NE(found, nullptr) << "the contents do not scroll";
+            const QScrollArea& area = *found;
+            const QSize contents = area.widget()->size();
+            EXPECT_TRUE(contents.width() <= area.viewport()->width() || area.horizontalScrollBar()->isVisible());
+            EXPECT_TRUE(contents.height() <= area.viewport()->height() || area.verticalScrollBar()->isVisible());
+            EXPECT_GE(area.horizontalScrollBar()->maximum(), contents.width() - area.viewport()->width());
+            EXPECT_GE(area.verticalScrollBar()->maximum(), contents.height() - area.viewport()->height());
+        });
+    }
 }
 
 TEST_P(FiveTonePageTest, StoresNothingThatIsRefusedCancelledOrNotTyped) {
