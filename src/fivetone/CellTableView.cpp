@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 
 namespace tl58 {
@@ -124,6 +125,19 @@ void CellTableView::keyPressEvent(QKeyEvent* event) {
         QTableWidget::keyPressEvent(event);
     else if (state() != EditingState && currentIndex().isValid())
         Activate(currentIndex());
+}
+
+void CellTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableWidget::currentChanged(current, previous);
+    QWidget* holder = parentWidget();
+    while (holder != nullptr && qobject_cast<QScrollArea*>(holder) == nullptr)
+        holder = holder->parentWidget();
+    if (holder == nullptr || !current.isValid())
+        return;
+    auto& area = *static_cast<QScrollArea*>(holder);
+    const QRect cell = visualRect(current);
+    const QPoint centre = viewport()->mapTo(area.widget(), cell.center());
+    area.ensureVisible(centre.x(), centre.y(), cell.width() / 2 + 1, cell.height() / 2 + 1);
 }
 
 CellKind CellTableView::KindOf(const QModelIndex& index) const {

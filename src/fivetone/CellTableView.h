@@ -19,6 +19,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The table is shown whole, so the scroll area around it brings the current cell into view.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     class Delegate;

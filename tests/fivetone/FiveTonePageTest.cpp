@@ -156,6 +156,12 @@ TEST_P(FiveTonePageTest, EachDialogFitsTheScreenWithItsButtonsInView) {
             EXPECT_TRUE(contents.height() <= area.viewport()->height() || area.verticalScrollBar()->isVisible());
             EXPECT_GE(area.horizontalScrollBar()->maximum(), contents.width() - area.viewport()->width());
             EXPECT_GE(area.verticalScrollBar()->maximum(), contents.height() - area.viewport()->height());
+            // and the cursor brings the last cell of a list into view.
+            if (auto* table = dialog.findChild<QTableWidget*>()) {
+                table->setCurrentCell(table->rowCount() - 1, table->columnCount() - 1);
+                const QRect cell = table->visualItemRect(table->currentItem());
+                EXPECT_TRUE(area.viewport()->rect().contains(table->viewport()->mapTo(area.viewport(), cell.center())));
+            }
         });
     }
 }
