@@ -1,8 +1,9 @@
 #include "controls/ScreenFit.h"
 
+#include "platform/ScreenRoom.h"
+
 #include <QCoreApplication>
 #include <QEvent>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 
@@ -54,10 +55,6 @@ private:
 };
 
 } // namespace
-
-QSize ScreenRoom(const QWidget& window) {
-    return window.screen()->availableSize() - QSize(16, 48);
-}
 
 QVBoxLayout* LayOutToFitScreen(QDialog& dialog, QWidget* contents) {
     auto* layout = new QVBoxLayout(&dialog);

@@ -1,6 +1,7 @@
 #include "platform/Help.h"
 
 #include "platform/Desktop.h"
+#include "platform/ScreenRoom.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 
@@ -26,7 +26,7 @@ QWidget& HelpWindow(QWidget& owner) {
     auto* window = new QDialog(&owner);
     window->setObjectName(kHelpWindowName);
     window->setWindowTitle("TL58 Help");
-    window->resize(QSize(720, 600).boundedTo(owner.screen()->availableSize() - QSize(16, 48))); // room for the frame
+    window->resize(QSize(720, 600).boundedTo(ScreenRoom(*window)));
     (new QVBoxLayout(window))->addWidget(new QTextBrowser);
     return *window;
 }
