@@ -1,6 +1,7 @@
 #include "support/FullRadio.h"
 #include "support/SimulatedCable.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace tl58 {
@@ -374,10 +375,12 @@ TEST(EscTest, StopsBetweenRequestsAndLeavesTheRadioReadyForTheNextSend) {
         } else if (!test.Sends) {
             fresh.Radio.Memory = EncodeDataFile(data);
         }
-        const auto run = [&](SimulatedCable& bench, bool sends, std::size_t escapeAt = SIZE_MAX) {
+        const auto run = [&](SimulatedCable& bench, bool sends, std::size_t escapeAt = SIZE_MAX,
+                             SimulatedCable::Duration patience = 10min) {
             Technician user(bench);
             user.Settings = settings;
             user.EscapeAtByte = escapeAt;
+            user.Patience = patience;
             RadioData copy = data;
             const Outcome outcome = sends ? user.Send(copy) : user.Read(copy);
             return std::tuple(outcome, user);
@@ -403,9 +406,12 @@ TEST(EscTest, StopsBetweenRequestsAndLeavesTheRadioReadyForTheNextSend) {
         for (std::size_t exchange = 0; exchange < exchanges; exchange += std::max<std::size_t>(1, exchanges / 40)) {
             const std::size_t at =
                 sound.AnswerStarts[exchange] - std::min(sound.AnswerStarts[exchange], 2 + 16 * (exchange % 5));
-            SCOPED_TRACE(at);
+            // A block that the radio streams reaches the wire whole, so Esc during one is pressed by the clock.
+            const bool byTime = test.Streams && !test.Sends;
+            const auto patience = sound.Now * (2 * exchange + 1) / (2 * exchanges);
+            SCOPED_TRACE(byTime ? fmt::format("{} ms", patience.count() / 1'000'000) : fmt::format("byte {}", at));
             SimulatedCable bench = fresh;
-            const auto [outcome, user] = run(bench, test.Sends, at);
+            const auto [outcome, user] = byTime ? run(bench, false, SIZE_MAX, patience) : run(bench, test.Sends, at);
             ASSERT_TRUE(outcome == Outcome::Cancelled || outcome == Outcome::Done);
             ASSERT_FALSE(bench.Radio.AwaitsRestOfPacket()) << "the last request was cut";
             ASSERT_TRUE(user.EscapeSeen.has_value());
