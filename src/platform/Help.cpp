@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QTextBrowser>
 
 namespace tl58 {
@@ -46,12 +45,10 @@ public:
         qApp->installEventFilter(this);
     }
 
-    void ShowFor(const QWidget* control) { ShowHelp(m_desktop, m_window, HelpTopicOf(control ? control : &m_window)); }
-
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &m_window)
-            return IsHelpKey(*event) && ShowForOpenList();
-        if (event->type() != QEvent::WhatsThis && event->type() != QEvent::QueryWhatsThis)
+        if (IsHelpKey(*event))
+            return ShowForKeys();
+        if (watched != &m_window || (event->type() != QEvent::WhatsThis && event->type() != QEvent::QueryWhatsThis))
             return false;
         event->accept();
         if (event->type() == QEvent::WhatsThis)
@@ -60,22 +57,26 @@ public:
     }
 
 private:
-    Desktop& m_desktop;
-    QWidget& m_window;
+    void ShowFor(const QWidget* control) { ShowHelp(m_desktop, m_window, HelpTopicOf(control ? control : &m_window)); }
 
-    // An open list is a window of its own, which takes every key, so the window's shortcut never sees Shift+F1.
-    bool ShowForOpenList() {
+    // Shift+F1 goes to whatever has the keys: the focused control, or an open list, which is a window of its own.
+    bool ShowForKeys() {
         QWidget* list = QApplication::activePopupWidget();
-        QWidget* control = list ? list->parentWidget() : nullptr;
+        QWidget* control = list ? list->parentWidget() : QApplication::focusWidget();
+        if (control == nullptr)
+            control = QApplication::activeWindow();
         if (control == nullptr || control->window() != &m_window)
             return false;
-        if (auto* box = qobject_cast<QComboBox*>(control))
-            box->hidePopup();
-        else
+        if (auto* box = qobject_cast<QComboBox*>(control); box != nullptr && list != nullptr)
+            box->hidePopup(); // which closing the list alone would leave half done
+        else if (list != nullptr)
             list->close();
         ShowFor(control);
         return true;
     }
+
+    Desktop& m_desktop;
+    QWidget& m_window;
 };
 
 } // namespace
@@ -109,10 +110,8 @@ void ShowHelp(Desktop& desktop, QWidget& owner, const QString& topic) {
 }
 
 void EnableContextHelp(Desktop& desktop, QWidget& window) {
-    auto* help = new ContextHelp(desktop, window);
+    new ContextHelp(desktop, window); // lives as long as the window
     window.setWindowFlag(Qt::WindowContextHelpButtonHint);
-    QObject::connect(new QShortcut(Qt::SHIFT | Qt::Key_F1, &window), &QShortcut::activated, help,
-                     [help] { help->ShowFor(QApplication::focusWidget()); });
 }
 
 } // namespace tl58
