@@ -181,6 +181,16 @@ private:
     SimulatedCable::Duration m_deadline = Patience;
 };
 
+// A radio of the small memory layout, which streams its blocks itself, with memory unlike any default data.
+constexpr int kStreamBlocks = 57;
+inline void UseStreamingRadio(SimulatedCable& bench, TransferSettings& settings) {
+    settings.MobileLayout = *FindLayout(0x1DC00);
+    settings.MobileLayout.EepromEnd = 63;
+    bench.Radio.StreamBlocks = kStreamBlocks;
+    for (std::size_t i = 0; i < bench.Radio.Memory.size(); ++i)
+        bench.Radio.Memory[i] = static_cast<Byte>(i * 7 + i / 128);
+}
+
 // What a new radio of that variant gives back after it has been sent the data; nothing if either transfer fails.
 inline std::optional<RadioData> SendAndReadBack(RadioData data) {
     SimulatedCable cable(kVariants[data.ModelIndex()]);

@@ -7,21 +7,13 @@
 namespace tl58 {
 namespace {
 
-constexpr int kBlocks = 57;
-
 struct BlockStreamTest : testing::Test {
     SimulatedCable Bench;
     Technician User{Bench};
     RadioData Data = MakeDefaultData(kVariants[1]);
     std::vector<Byte>& Memory = Bench.Radio.Memory;
 
-    BlockStreamTest() {
-        User.Settings.MobileLayout = *FindLayout(0x1DC00);
-        User.Settings.MobileLayout.EepromEnd = 63;
-        Bench.Radio.StreamBlocks = kBlocks;
-        for (std::size_t i = 0; i < Memory.size(); ++i)
-            Memory[i] = static_cast<Byte>(i * 7 + i / 128);
-    }
+    BlockStreamTest() { UseStreamingRadio(Bench, User.Settings); }
 
     bool RadioHoldsImage(int blocks) { return std::equal(&Memory[0], &Memory[blocks * 128], Data.RadioImage.begin()); }
 };
@@ -34,16 +26,16 @@ TEST_F(BlockStreamTest, AReadAsksAgainForABadBlockAndStoresOnlyGoodOnes) {
         const std::size_t before = Bench.Wire.size();
         ASSERT_EQ(User.Read(Data), Outcome::Done);
         EXPECT_EQ(Bench.Wire.size() - before, length + 133);
-        EXPECT_TRUE(RadioHoldsImage(kBlocks - 1));
-        EXPECT_EQ(Data.AdjustmentBuffer[9], Memory[(kBlocks - 1) * 128 + 9]);
-        EXPECT_EQ(Data.RadioImage[(kBlocks - 1) * 128 + 9], 0xFF);
+        EXPECT_TRUE(RadioHoldsImage(kStreamBlocks - 1));
+        EXPECT_EQ(Data.AdjustmentBuffer[9], Memory[(kStreamBlocks - 1) * 128 + 9]);
+        EXPECT_EQ(Data.RadioImage[(kStreamBlocks - 1) * 128 + 9], 0xFF);
     }
 }
 
 TEST_F(BlockStreamTest, ASendRepeatsARefusedBlockAndSumsTheHeaderBytes) {
     Bench.Faults[500] = Fault::Damage;
     ASSERT_EQ(User.Send(Data), Outcome::Done);
-    EXPECT_TRUE(RadioHoldsImage(kBlocks));
+    EXPECT_TRUE(RadioHoldsImage(kStreamBlocks));
     EXPECT_EQ(Bench.Radio.Word(1), std::accumulate(&Memory[4], &Memory[26], 0));
     EXPECT_EQ(User.Counter, "Send block 57 / 57");
 }
@@ -56,7 +48,7 @@ TEST_F(BlockStreamTest, AVhfRadioThatHadToBeWokenGetsItsOldAlignmentPageReplaced
     ASSERT_EQ(User.Send(Data), Outcome::Done);
     EXPECT_THAT(Bench.Radio.Log, testing::ElementsAre("r55", "w55"));
     EXPECT_EQ(std::tuple(Memory[kPage + 6], Memory[kPage + 116]), std::tuple(0x14, 0x08));
-    EXPECT_TRUE(RadioHoldsImage(kBlocks));
+    EXPECT_TRUE(RadioHoldsImage(kStreamBlocks));
 }
 
 TEST_F(BlockStreamTest, NoiseIsNotTakenForAnAcknowledgement) {

@@ -344,7 +344,6 @@ TEST_F(TransferTest, EscActsWithinATenthOfASecondWhileTheRadioIsSilent) {
 // Esc at many points of each kind of transfer, on a radio that takes the next bytes for the rest of any packet that
 // it was left with. Each time the last request must be whole, and the next send must need no power cycle.
 TEST(EscTest, StopsBetweenRequestsAndLeavesTheRadioReadyForTheNextSend) {
-    constexpr int kStreamBlocks = 57;
     const struct {
         const char* Name;
         int Variant;
@@ -367,11 +366,7 @@ TEST(EscTest, StopsBetweenRequestsAndLeavesTheRadioReadyForTheNextSend) {
         const RadioData data =
             test.Streams ? MakeDefaultData(kVariants[test.Variant]) : SmallFleet(kVariants[test.Variant]);
         if (test.Streams) {
-            settings.MobileLayout = *FindLayout(0x1DC00);
-            settings.MobileLayout.EepromEnd = 63;
-            fresh.Radio.StreamBlocks = kStreamBlocks;
-            for (std::size_t i = 0; i < fresh.Radio.Memory.size(); ++i)
-                fresh.Radio.Memory[i] = static_cast<Byte>(i * 7 + i / 128);
+            UseStreamingRadio(fresh, settings);
         } else if (!test.Sends) {
             fresh.Radio.Memory = EncodeDataFile(data);
         }
