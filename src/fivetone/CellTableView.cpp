@@ -37,6 +37,7 @@ public:
                           const QModelIndex& index) const override {
         const CellKind kind = m_view.KindOf(index);
         auto* editor = new CFilterEdit(parent);
+        SetShade(*editor, CellShade::White);
         if (kind == CellKind::Name)
             editor->SetMode(CFilterEdit::Mode::Name, std::tuple_size_v<RadioText>);
         else
@@ -56,6 +57,14 @@ public:
         const auto& edit = *static_cast<CFilterEdit*>(editor);
         if (edit.WasTyped())
             m_view.Change(index, m_view.KindOf(index) == CellKind::Code ? edit.text().toUpper() : edit.text());
+    }
+
+protected:
+    // The cursor shows on a cell that cannot be changed, which cannot be selected.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index == m_view.currentIndex())
+            option->state |= QStyle::State_Selected;
     }
 
 private:
@@ -109,22 +118,47 @@ void CellTableView::FillCells() {
             QTableWidgetItem& cell = *item(row, column);
             cell.setText(ToQt(m_table.Text(m_workspace.Data(), CellOf(index))));
             cell.setTextAlignment(Qt::AlignCenter);
-            // A cell that cannot be changed is shaded, and the cursor passes it by.
+            // A cell that cannot be changed is grey, one that can is white, whatever the desktop's colours; the
+            // cursor keys pass the grey ones by.
             const bool isFixed = kind == CellKind::Fixed;
             cell.setFlags(isFixed ? Qt::NoItemFlags
                                   : Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                                         (kind == CellKind::Stepped ? Qt::NoItemFlags : Qt::ItemIsEditable));
-            cell.setBackground(isFixed ? ShadeColor(CellShade::Grey) : palette().base().color());
-            cell.setForeground(isFixed ? QColor(Qt::black) : palette().text().color());
+            cell.setBackground(ShadeColor(isFixed ? CellShade::Grey : CellShade::White));
+            cell.setForeground(QColor(Qt::black));
         }
     }
 }
 
+void CellTableView::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    const bool byKeys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (reason == Qt::MouseFocusReason || (currentIndex().isValid() && !(byKeys && IsFixed(currentIndex()))))
+        return;
+    for (int row = 0; row < rowCount(); ++row)
+        for (int column = 0; column < columnCount(); ++column)
+            if (const QModelIndex index = model()->index(row, column); !IsFixed(index))
+                return setCurrentIndex(index);
+}
+
 void CellTableView::keyPressEvent(QKeyEvent* event) {
-    if (!IsEnter(*event) && event->key() != Qt::Key_Space)
+    const bool isTyping = !event->text().isEmpty() && event->text().front().isPrint();
+    if (currentIndex().isValid() && IsFixed(currentIndex()) && (IsEnter(*event) || isTyping))
+        m_workspace.Desk().Beep();
+    else if (!IsEnter(*event) && event->key() != Qt::Key_Space)
         QTableWidget::keyPressEvent(event);
     else if (state() != EditingState && currentIndex().isValid())
         Activate(currentIndex());
+}
+
+// A click on a cell that cannot be changed makes it current too, so that nothing typed next goes into another.
+void CellTableView::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && IsFixed(index) && event->button() == Qt::LeftButton)
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::Clear);
+    else
+        QTableWidget::mousePressEvent(event);
 }
 
 void CellTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -135,9 +169,14 @@ void CellTableView::currentChanged(const QModelIndex& current, const QModelIndex
     if (holder == nullptr || !current.isValid())
         return;
     auto& area = *static_cast<QScrollArea*>(holder);
-    const QRect cell = visualRect(current);
-    const QPoint centre = viewport()->mapTo(area.widget(), cell.center());
-    area.ensureVisible(centre.x(), centre.y(), cell.width() / 2 + 1, cell.height() / 2 + 1);
+    // The titles come into view with the first row or column.
+    QRect cell(viewport()->mapTo(area.widget(), visualRect(current).topLeft()), visualRect(current).size());
+    const QPoint corner = mapTo(area.widget(), QPoint());
+    if (current.column() == 0)
+        cell.setLeft(corner.x());
+    if (current.row() == 0)
+        cell.setTop(corner.y());
+    area.ensureVisible(cell.center().x(), cell.center().y(), cell.width() / 2 + 1, cell.height() / 2 + 1);
 }
 
 CellKind CellTableView::KindOf(const QModelIndex& index) const {
@@ -147,7 +186,7 @@ CellKind CellTableView::KindOf(const QModelIndex& index) const {
 void CellTableView::Activate(const QModelIndex& index) {
     if (KindOf(index) == CellKind::Stepped)
         Change(index, {});
-    else if (KindOf(index) != CellKind::Fixed)
+    else if (!IsFixed(index))
         edit(index);
 }
 

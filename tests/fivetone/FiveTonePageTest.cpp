@@ -45,6 +45,18 @@ void Type(QWidget& holder, int row, int column, const QString& keys) {
     Press(keys);
 }
 
+// As the user would, also where the cursor keys cannot go.
+void Click(QTableWidget& table, int row, int column) {
+    table.setFocus();
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                      table.visualItemRect(table.item(row - 1, column - 1)).center());
+}
+
+void ClickAndType(QWidget& holder, int row, int column, const QString& keys) {
+    Click(*holder.findChild<QTableWidget*>(), row, column);
+    Press(keys);
+}
+
 class FiveTonePageTest : public testing::TestWithParam<bool> {
 protected:
     FiveTonePageTest() { FormDriver{Page}; }
@@ -92,16 +104,33 @@ TEST_P(FiveTonePageTest, StoresTheUserTonesAndTimes) {
 }
 
 TEST_P(FiveTonePageTest, OfTheFixedSetsOnlyTheMobilesTimesCanBeChanged) {
-    Type(Page, 1, 1, "1000\r");
+    ClickAndType(Page, 1, 1, "1000\r");
     EXPECT_FALSE(Work.DataModified());
 
-    Type(Page, 17, 1, "1\r");
-    Type(Page, 18, 4, "5\r");
+    ClickAndType(Page, 17, 1, "1\r");
+    ClickAndType(Page, 18, 4, "5\r");
     EXPECT_EQ(Work.DataModified(), !GetParam());
     EXPECT_EQ(Saved.Take(), (GetParam() ? Changes{} : Changes{{0x5E68, 1}, {0x5E72, 1}}));
 }
 
-TEST_P(FiveTonePageTest, OnlyTheCellsThatCannotBeChangedAreShadedAndPassedBy) {
+// Whatever the desktop's palette, a cell that can be changed is white and one that cannot is grey, both with black
+// text, as on the grid pages.
+void ExpectShading(QTableWidget& table, int row, int column, bool changeable) {
+    const QTableWidgetItem& cell = *table.item(row - 1, column - 1);
+    EXPECT_EQ(cell.background().color(), changeable ? QColor(Qt::white) : ShadeColor(CellShade::Grey));
+    EXPECT_EQ(cell.foreground().color(), QColor(Qt::black));
+}
+
+QPalette DarkPalette() {
+    QPalette dark(QColor(0x31, 0x36, 0x3B));
+    dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+    dark.setColor(QPalette::Text, QColor(0xEF, 0xF0, 0xF1));
+    return dark;
+}
+
+TEST_P(FiveTonePageTest, OnlyTheCellsThatCannotBeChangedAreShadedAndTakeNothingTyped) {
+    Page.setPalette(DarkPalette());
+    Page.FillControls();
     auto& table = *Page.findChild<QTableWidget*>();
     const bool isPortable = GetParam();
     // row, column, whether it can be changed
@@ -111,25 +140,50 @@ TEST_P(FiveTonePageTest, OnlyTheCellsThatCannotBeChangedAreShadedAndPassedBy) {
     };
     for (const auto& [row, column, changeable] : cells) {
         SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
-        QTableWidgetItem& cell = *table.item(row - 1, column - 1);
-        EXPECT_EQ(cell.background().color(), changeable ? table.palette().base().color() : ShadeColor(CellShade::Grey));
+        ExpectShading(table, row, column, changeable);
 
-        table.setCurrentCell(kPeriodRow - 1, kUserColumn - 1);
-        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(&cell).center());
-        QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(&cell).center());
-        EXPECT_EQ(table.currentItem() == &cell, changeable);
-        if (changeable) {
-            Press("\x1B");
-            Type(Page, row, column, "90\r");
-            EXPECT_EQ(cell.text().trimmed(), "90");
-        } else {
-            EXPECT_EQ(table.findChild<QLineEdit*>(), nullptr) << "no editor opens";
+        // What is typed after a click goes into the cell clicked, or nowhere.
+        for (const int current : {kPeriodRow, kToneCount}) {
+            table.setFocus();
+            table.setCurrentCell(current - 1, kUserColumn - 1);
+            const QString before = Shown(Page, current, kUserColumn);
+            Click(table, row, column);
+            EXPECT_EQ(table.currentRow() + 1, row);
+            EXPECT_EQ(table.currentColumn() + 1, column);
+            Press("90\r");
+            QTest::mouseDClick(table.viewport(), Qt::LeftButton, {},
+                               table.visualItemRect(table.currentItem()).center());
+            Press("\r90");
+            EXPECT_EQ(table.findChild<QLineEdit*>() != nullptr, changeable) << "an editor opens";
+            Press("\r");
+            if (row != current || column != kUserColumn) {
+                EXPECT_EQ(Shown(Page, current, kUserColumn), before);
+            }
+            EXPECT_EQ(Shown(Page, row, column).trimmed() == "90", changeable);
         }
     }
-    // The cursor keys pass the fixed times by.
+    // The cursor keys pass the fixed cells by.
     table.setCurrentCell(kPeriodRow - 1, kUserColumn - 1);
     QTest::keyClick(&table, Qt::Key_Left);
     EXPECT_EQ(table.currentColumn(), isPortable ? kUserColumn - 1 : kUserColumn - 2);
+    EXPECT_TRUE(Desk.Messages.isEmpty());
+}
+
+// The first cell of the tone table is fixed; the focus arriving puts the cursor on the first one that is not.
+TEST_P(FiveTonePageTest, TheToneTableIsWorkedByTheKeysFromTheFocusOn) {
+    auto& table = *Page.findChild<QTableWidget*>();
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+        table.setCurrentIndex({});
+        table.clearFocus();
+        table.setFocus(reason);
+        EXPECT_EQ(table.currentRow(), 0);
+        EXPECT_EQ(table.currentColumn(), kUserColumn - 1);
+    }
+    QTest::keyClick(&table, Qt::Key_Down);
+    QTest::keyClick(&table, Qt::Key_Left);
+    Press("1500\r");
+    EXPECT_EQ(Shown(Page, 2, kUserColumn), " 1500");
+    EXPECT_TRUE(Work.DataModified());
     EXPECT_TRUE(Desk.Messages.isEmpty());
 }
 
@@ -156,11 +210,16 @@ TEST_P(FiveTonePageTest, EachDialogFitsTheScreenWithItsButtonsInView) {
             EXPECT_TRUE(contents.height() <= area.viewport()->height() || area.verticalScrollBar()->isVisible());
             EXPECT_GE(area.horizontalScrollBar()->maximum(), contents.width() - area.viewport()->width());
             EXPECT_GE(area.verticalScrollBar()->maximum(), contents.height() - area.viewport()->height());
-            // and the cursor brings the last cell of a list into view.
+            // and the cursor brings the last cell of a list into view, and the titles again with the first cells.
             if (auto* table = dialog.findChild<QTableWidget*>()) {
                 table->setCurrentCell(table->rowCount() - 1, table->columnCount() - 1);
                 const QRect cell = table->visualItemRect(table->currentItem());
                 EXPECT_TRUE(area.viewport()->rect().contains(table->viewport()->mapTo(area.viewport(), cell.center())));
+                table->setCurrentCell(table->rowCount() - 1, 0);
+                table->setCurrentCell(0, 0);
+                const QPoint corner = table->mapTo(area.viewport(), QPoint());
+                EXPECT_GE(corner.x(), 0) << "the row titles are out of view";
+                EXPECT_GE(corner.y(), 0) << "the column titles are out of view";
             }
         });
     }
@@ -220,6 +279,27 @@ TEST_P(FiveTonePageTest, EditsTheKillCodeButNotItsName) {
         EXPECT_EQ(Shown(dialog, 7, 3) + Shown(dialog, 7, 4) + Shown(dialog, 7, 5) + Shown(dialog, 7, 6), "0310");
     });
     EXPECT_EQ(Saved.Take(), (Changes{{record, 0xE8}, {record + 1, 0x5F}, {record + 2, 0x9F}}));
+}
+
+TEST_P(FiveTonePageTest, TheFixedTagsOfTheDecodeListAreShadedAndStepNothing) {
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    InDialog("Decode", [&](QDialog& dialog) {
+        auto& table = *dialog.findChild<QTableWidget*>();
+        ExpectShading(table, 5, 2, true);
+        for (const int row : {6, 7, 8}) {
+            SCOPED_TRACE(row);
+            ExpectShading(table, row, 2, false);
+            ExpectShading(table, row, 3, true);
+            Type(dialog, 1, 3, "");
+            Click(table, row, 2);
+            Press("\r 1\r");
+            EXPECT_EQ(table.findChild<QLineEdit*>(), nullptr);
+        }
+    });
+    QApplication::setPalette(desktop);
+    EXPECT_TRUE(Desk.Messages.isEmpty());
+    EXPECT_FALSE(Work.DataModified());
 }
 
 TEST_P(FiveTonePageTest, EveryCommonSettingReachesItsBits) {
