@@ -130,11 +130,13 @@ void CellTableView::FillCells() {
     }
 }
 
+// Arriving by the keys, or with no cell current, the cursor stands on the first cell that can be changed.
 void CellTableView::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
     const bool byKeys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-    if (reason == Qt::MouseFocusReason || (currentIndex().isValid() && !(byKeys && IsFixed(currentIndex()))))
+    const bool isPlaced = currentIndex().isValid() && !(byKeys && IsFixed(currentIndex()));
+    if (reason == Qt::MouseFocusReason || isPlaced)
         return;
     for (int row = 0; row < rowCount(); ++row)
         for (int column = 0; column < columnCount(); ++column)
