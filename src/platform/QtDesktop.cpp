@@ -1,5 +1,7 @@
 #include "platform/QtDesktop.h"
 
+#include "platform/ScreenRoom.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -7,6 +9,39 @@
 
 namespace tl58 {
 namespace {
+
+// While it lives, every dialog that opens, the toolkit's own too (the print dialog's file dialog and printer
+// properties), is made no larger than its screen's room where its least size allows, and is moved back onto the screen
+// when it grows off it. Where a dialog opens, the toolkit decides, within the screen as far as the dialog fits.
+class DialogsOnScreen : public QObject {
+public:
+    DialogsOnScreen() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        auto* dialog = type == QEvent::Show || type == QEvent::Resize ? qobject_cast<QDialog*>(watched) : nullptr;
+        // What comes from the window system, such as the user resizing or restoring a window, is left alone.
+        if (dialog == nullptr || !dialog->isWindow() || event->spontaneous())
+            return false;
+        if (type == QEvent::Show)
+            dialog->resize(dialog->size().boundedTo(ScreenRoom(*dialog)));
+        else if (dialog->testAttribute(Qt::WA_Mapped))
+            MoveOntoScreen(*dialog);
+        return false;
+    }
+
+private:
+    // Keeps the top left corner on the screen, where the window is larger than it.
+    static void MoveOntoScreen(QWidget& window) {
+        const QRect screen = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        const QPoint at(std::max(screen.left(), std::min(frame.left(), screen.x() + screen.width() - frame.width())),
+                        std::max(screen.top(), std::min(frame.top(), screen.y() + screen.height() - frame.height())));
+        if (at != frame.topLeft())
+            window.move(at);
+    }
+};
 
 int RunBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
            QMessageBox::StandardButton preferred) {
@@ -22,6 +57,7 @@ std::optional<QString> RunFileDialog(const FileQuery& query, QFileDialog::Accept
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(query.Filters);
     dialog.setDefaultSuffix(query.DefaultSuffix);
+    const DialogsOnScreen held;
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFiles().value(0);
@@ -62,6 +98,7 @@ std::optional<QString> QtDesktop::ChooseFileToSave(const FileQuery& query) {
 bool QtDesktop::ChoosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setOption(QPrintDialog::PrintPageRange, false);
+    const DialogsOnScreen held;
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,4 +1,4 @@
-// The real desktop: Qt's message boxes, file dialogs and print dialog, shown over the active window.
+// The real desktop: Qt's message boxes, file dialogs and print dialog, shown over the active window and on the screen.
 #pragma once
 
 #include "platform/Desktop.h"
