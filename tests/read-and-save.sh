@@ -25,7 +25,7 @@ timeout 20 "$program" # a second copy ends at once
 xdotool key alt+r r
 focus '^TL58$'
 while xdotool search --onlyvisible --name '^TL58$' >/dev/null; do
-    xdotool key Return # Start, then nothing until OK shows
+    xdotool key space # Start, then nothing until OK shows
     sleep 0.5
 done
 focus "$main"

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -14,6 +15,19 @@ inline QAbstractButton* VisibleButton(const QWidget& window, const QString& text
         if (button->text() == text && button->isVisible())
             return button;
     return nullptr;
+}
+
+// Presses the keys, in turn, on each control of the window that the keyboard can reach, and then waits longer than a
+// transfer waits after Start.
+inline void PressOnEveryControl(QWidget& window, std::initializer_list<Qt::Key> keys) {
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || !control->isEnabled() || (control->focusPolicy() & Qt::TabFocus) == 0)
+            continue;
+        control->setFocus(Qt::MouseFocusReason); // which keeps it on a radio button that is not checked
+        for (const Qt::Key key : keys)
+            QTest::keyClick(control, key);
+    }
+    QTest::qWait(300);
 }
 
 // For as long as it lives, presses the first of these buttons that the topmost modal dialog shows.

@@ -79,8 +79,8 @@ QBoxLayout& TransferDialog::Options() const {
 }
 
 QPushButton* TransferDialog::AddButton(const QString& text) {
+    // Enter presses none of them, so that an Enter meant for something else never starts a transfer.
     auto* button = new CNotifyButton(text);
-    connect(button, &CNotifyButton::ButtonEnter, button, &QPushButton::click);
     m_buttons->addWidget(button);
     button->hide();
     return button;
