@@ -64,7 +64,7 @@ QLayout* CRomEditDialog::BuildHeader() {
     header->addWidget(m_title, 1);
     for (const int step : {-1, 1}) {
         auto* arrow = new CRepeatButton(step < 0 ? Qt::LeftArrow : Qt::RightArrow);
-        arrow->Bind(m_block, step, 0, kMobileEndBlock - 1);
+        arrow->Bind(m_block, step, 0, kMobileEndBlock - 1); // ShowBlock keeps to the data's own blocks
         const auto move = [this, step] {
             m_workspace.Desk().Beep();
             ShowBlock(m_block + step);
@@ -129,8 +129,11 @@ bool CRomEditDialog::TakeOverPageEdits() {
     return !m_workspace.ImageIsStale();
 }
 
+// A standard layout's reads bring the adjustment blocks above its block count too; the small one's memory ends there.
 int CRomEditDialog::LastBlock() const {
-    return (m_workspace.Data().IsPortable ? kPortableEndBlock : kMobileEndBlock) - 1;
+    const bool isPortable = m_workspace.Data().IsPortable;
+    const MemoryLayout& layout = m_workspace.Config(isPortable).Layout;
+    return (layout.IsSmallMemory ? layout.BlockCount() : isPortable ? kPortableEndBlock : kMobileEndBlock) - 1;
 }
 
 void CRomEditDialog::ShowBlock(int block) {
