@@ -33,6 +33,7 @@ void AddButton(QToolBar& toolbar, QAction* command, Picture picture, const QStri
     command->setIcon(DrawPicture(picture, toolbar));
     command->setIconVisibleInMenu(false);
     toolbar.addAction(command);
+    SetHelpTopic(*command, helpTopic);
     SetHelpTopic(*toolbar.widgetForAction(command), helpTopic);
 }
 
@@ -84,17 +85,22 @@ void CMainDialog::BuildCommands() {
     QMenu* files = menuBar()->addMenu("&Files");
     files->addActions({open, save});
     QMenu* print = files->addMenu("&Print");
+    SetHelpTopic(*print->menuAction(), "printing");
     for (const PrintKind& kind : PrintKinds())
         print->addAction(Command(ToQt(kind.MenuText), [this, &kind] { kind.Print(*this); }));
-    files->addAction(Command("&Configure", [this] { CConfigDialog(m_workspace, this).exec(); }));
-    files->addAction(Command("&Exit", [this] { OnFileExit(); }));
+    QAction* configure = Command("&Configure", [this] { CConfigDialog(m_workspace, this).exec(); });
+    SetHelpTopic(*configure, "configuration");
+    files->addActions({configure, Command("&Exit", [this] { OnFileExit(); })});
 
     AddPageCommands(*menuBar()->addMenu("&Menu"));
 
     QMenu* radio = menuBar()->addMenu("&Radio");
     radio->addActions({read, send});
-    radio->addAction(Command("&Alignment", [this] { RunAlignment(m_workspace, m_cable, this); }));
-    radio->addAction(Command("Adjustment Recover", [this] { OnAdjustmentRecover(); }));
+    QAction* alignment = Command("&Alignment", [this] { RunAlignment(m_workspace, m_cable, this); });
+    SetHelpTopic(*alignment, "alignment");
+    QAction* recover = Command("Adjustment Recover", [this] { OnAdjustmentRecover(); });
+    SetHelpTopic(*recover, "adjustment-recover");
+    radio->addActions({alignment, recover});
     QAction* romEditor = Command({}, [this] { OnRomEditor(); });
     romEditor->setShortcut(Qt::SHIFT | Qt::Key_F9);
     addAction(romEditor);

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTextBrowser>
 
 namespace tl58 {
@@ -37,12 +40,35 @@ bool IsHelpKey(const QEvent& event) {
     return key.key() == Qt::Key_F1 && key.modifiers() == Qt::ShiftModifier;
 }
 
+// An open menu of the menu bar and those that it drops from, the bar's own last; none for another popup.
+QList<QMenu*> MenusOfBar(QWidget* popup) {
+    QList<QMenu*> menus;
+    for (auto* menu = qobject_cast<QMenu*>(popup); menu != nullptr; menu = qobject_cast<QMenu*>(menu->parentWidget()))
+        menus.append(menu);
+    const bool ofBar = !menus.isEmpty() && qobject_cast<QMenuBar*>(menus.back()->parentWidget()) != nullptr;
+    return ofBar ? menus : QList<QMenu*>();
+}
+
+// That of the entry highlighted in the first of the menus that has one with a topic.
+QString HighlightedTopic(const QList<QMenu*>& menus) {
+    for (const QMenu* menu : menus)
+        if (const QAction* entry = menu->activeAction())
+            if (const QVariant topic = entry->property(kTopicProperty); topic.isValid())
+                return topic.toString();
+    return {};
+}
+
 // Qt hands a context-help click up from the control to its window. The filter is the application's, to see the keys
 // that an open list takes.
 class ContextHelp : public QObject {
 public:
     ContextHelp(Desktop& desktop, QWidget& window) : QObject(&window), m_desktop(desktop), m_window(window) {
         qApp->installEventFilter(this);
+        // The menu bar takes the keys while a menu opened by its Alt key is open, and gives them back when it closes.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+            if (now != nullptr && now->window() == &m_window && qobject_cast<QMenuBar*>(now) == nullptr)
+                m_lastControl = now;
+        });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -59,30 +85,49 @@ public:
 private:
     void ShowFor(const QWidget* control) { ShowHelp(m_desktop, m_window, HelpTopicOf(control ? control : &m_window)); }
 
-    // Shift+F1 goes to whatever has the keys: the focused control, or an open list, which is a window of its own.
+    // Shift+F1 goes to whatever has the keys: the focused control, or an open list, which is a window of its own. A
+    // menu of the menu bar has them for the control that had them last, unless the help has a topic for its highlighted
+    // entry.
     bool ShowForKeys() {
         QWidget* list = QApplication::activePopupWidget();
-        QWidget* control = list ? list->parentWidget() : QApplication::focusWidget();
+        const QList<QMenu*> menus = MenusOfBar(list);
+        if (!menus.isEmpty() && menus.back()->parentWidget()->window() != &m_window)
+            return false;
+        QWidget* control = !menus.isEmpty()  ? m_lastControl.data()
+                           : list != nullptr ? list->parentWidget()
+                                             : QApplication::focusWidget();
         if (control == nullptr)
             control = QApplication::activeWindow();
         if (control == nullptr || control->window() != &m_window)
             return false;
-        if (auto* box = qobject_cast<QComboBox*>(control); box != nullptr && list != nullptr)
+        const QString topic = HighlightedTopic(menus);
+        if (!menus.isEmpty())
+            CloseMenus(menus, *control);
+        else if (auto* box = qobject_cast<QComboBox*>(control); box != nullptr && list != nullptr)
             box->hidePopup(); // which closing the list alone would leave half done
         else if (list != nullptr)
             list->close();
-        ShowFor(control);
+        ShowHelp(m_desktop, m_window, topic.isEmpty() ? HelpTopicOf(control) : topic);
         return true;
+    }
+
+    // The keys go back to the control, as when an entry is chosen.
+    static void CloseMenus(const QList<QMenu*>& menus, QWidget& control) {
+        for (QMenu* menu : menus)
+            menu->close();
+        if (qobject_cast<QMenuBar*>(control.window()->focusWidget()) != nullptr)
+            control.setFocus(Qt::MenuBarFocusReason);
     }
 
     Desktop& m_desktop;
     QWidget& m_window;
+    QPointer<QWidget> m_lastControl; // the last to have the keys in the window
 };
 
 } // namespace
 
-void SetHelpTopic(QWidget& widget, const QString& topic) {
-    widget.setProperty(kTopicProperty, topic);
+void SetHelpTopic(QObject& object, const QString& topic) {
+    object.setProperty(kTopicProperty, topic);
 }
 
 QString HelpTopicOf(const QWidget* widget) {

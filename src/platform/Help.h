@@ -3,14 +3,16 @@
 
 #include <QString>
 
+class QObject;
 class QWidget;
 
 namespace tl58 {
 
 class Desktop;
 
-// A topic is the name of an anchor in the help file. A widget without one has that of its parent.
-void SetHelpTopic(QWidget& widget, const QString& topic);
+// A topic is the name of an anchor in the help file. A widget without one has that of its parent; a menu entry, which
+// is an action, has only its own.
+void SetHelpTopic(QObject& object, const QString& topic);
 [[nodiscard]] QString HelpTopicOf(const QWidget* widget);
 
 // Opens the help window of `owner` at the topic; an empty one is the contents.

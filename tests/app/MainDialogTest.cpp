@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTextBrowser>
 
@@ -216,6 +217,70 @@ TEST_F(MainDialogTest, ShiftF1OpensHelpAtTheFocusedControlOfBothRadiosAndF1Opens
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
             EXPECT_EQ(helpShown(), c.Topic);
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
+    }
+}
+
+// A menu, opened by a click or by its Alt key, has the keys for the control behind it, whose help is the fallback.
+TEST_F(MainDialogTest, ShiftF1InAnOpenMenuOpensHelpAtTheHighlightedEntryOrElseAtTheFocusedControl) {
+    Start();
+    const struct Case {
+        const char* Menu;
+        bool ByItsKey; // which highlights the first entry
+        int Downs;
+        bool OpenSubmenu;
+        const char* Topic; // or else that of the control
+    } cases[] = {
+        {"&Radio", false, 0, false, nullptr},
+        {"&Radio", true, 0, false, "read"},
+        {"&Radio", true, 1, false, "send"},
+        {"&Radio", true, 2, false, "alignment"},
+        {"&Radio", true, 3, false, "adjustment-recover"},
+        {"&Files", true, 0, false, "files"},
+        {"&Files", true, 2, false, "printing"},
+        {"&Files", true, 2, true, "printing"},
+        {"&Files", true, 3, false, "configuration"},
+        {"&Files", true, 4, false, nullptr},
+        {"&Help", false, 0, false, nullptr},
+        {"&Help", true, 0, false, "contents"},
+        {"&Help", true, 1, false, nullptr},
+    };
+    for (const bool portable : {false, true}) {
+        if (portable)
+            OpenPortable();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.Menu << (c.ByItsKey ? " by its key, " : " by a click, ") << c.Downs
+                                            << " down" << (c.OpenSubmenu ? ", its submenu open" : "")
+                                            << (portable ? " on the portable" : " on the mobile"));
+            if (auto* help = Window->findChild<QDialog*>("helpWindow"))
+                help->close();
+            Activate();
+            auto* control = Window->Tabs().Page()->findChild<QWidget*>("Audible Sounds/Scan Beep");
+            ASSERT_NE(control, nullptr);
+            control->setFocus();
+            QAction* menu = nullptr;
+            for (QAction* entry : Window->menuBar()->actions())
+                menu = entry->text() == c.Menu ? entry : menu;
+            ASSERT_NE(menu, nullptr);
+            if (c.ByItsKey)
+                QTest::keyClick(control, c.Menu[1], Qt::AltModifier);
+            else
+                QTest::mouseClick(Window->menuBar(), Qt::LeftButton, {},
+                                  Window->menuBar()->actionGeometry(menu).center());
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            for (int i = 0; i < c.Downs; ++i)
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+            if (c.OpenSubmenu)
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F1, Qt::ShiftModifier);
+            auto* help = Window->findChild<QDialog*>("helpWindow");
+            ASSERT_TRUE(help && help->isVisible());
+            EXPECT_EQ(help->findChild<QTextBrowser*>()->source().fragment(), QString(c.Topic ? c.Topic : "global1"));
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            help->close();
+            Activate();
+            EXPECT_EQ(QApplication::focusWidget(), control) << "the keys are back where they were";
         }
     }
 }
