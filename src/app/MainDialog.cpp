@@ -29,12 +29,11 @@ QString Title(const Workspace& workspace) {
     return QString("TL58 for QM-5600 LTR/810B ( %1 )%2").arg(kVersion, privilege);
 }
 
-void AddButton(QToolBar& toolbar, QAction* command, Picture picture, const QString& helpTopic) {
+void AddButton(QToolBar& toolbar, QAction* command, Picture picture) {
     command->setIcon(DrawPicture(picture, toolbar));
     command->setIconVisibleInMenu(false);
     toolbar.addAction(command);
-    SetHelpTopic(*command, helpTopic);
-    SetHelpTopic(*toolbar.widgetForAction(command), helpTopic);
+    SetHelpTopic(*toolbar.widgetForAction(command), HelpTopicOf(command));
 }
 
 } // namespace
@@ -63,8 +62,10 @@ QSize CMainDialog::sizeHint() const {
     return wanted.boundedTo(ScreenRoom(*this));
 }
 
-QAction* CMainDialog::Command(const QString& text, const std::function<void()>& run) {
+QAction* CMainDialog::Command(const QString& text, const QString& helpTopic, const std::function<void()>& run) {
     auto* action = new QAction(text, this);
+    if (!helpTopic.isEmpty())
+        SetHelpTopic(*action, helpTopic);
     connect(action, &QAction::triggered, this, [this, run] {
         const QPointer<QWidget> field = m_commandSource = focusWidget();
         CommitTyping();
@@ -76,11 +77,11 @@ QAction* CMainDialog::Command(const QString& text, const std::function<void()>& 
 }
 
 void CMainDialog::BuildCommands() {
-    QAction* open = Command("&Open File", [this] { OnFileOpen(); });
-    QAction* save = Command("&Save File", [this] { OnFileSave(); });
-    QAction* read = Command("&Read from Radio", [this] { OnReadFromRadio(); });
-    QAction* send = Command("&Send to Radio", [this] { OnSendToRadio(); });
-    QAction* topics = Command("&Help Topics", [this] { ShowHelp(m_workspace.Desk(), *this, {}); });
+    QAction* open = Command("&Open File", "files", [this] { OnFileOpen(); });
+    QAction* save = Command("&Save File", "files", [this] { OnFileSave(); });
+    QAction* read = Command("&Read from Radio", "read", [this] { OnReadFromRadio(); });
+    QAction* send = Command("&Send to Radio", "send", [this] { OnSendToRadio(); });
+    QAction* topics = Command("&Help Topics", "contents", [this] { ShowHelp(m_workspace.Desk(), *this, {}); });
 
     QMenu* files = menuBar()->addMenu("&Files");
     files->addActions({open, save});
@@ -88,19 +89,15 @@ void CMainDialog::BuildCommands() {
     SetHelpTopic(*print->menuAction(), "printing");
     for (const PrintKind& kind : PrintKinds())
         print->addAction(Command(ToQt(kind.MenuText), [this, &kind] { kind.Print(*this); }));
-    QAction* configure = Command("&Configure", [this] { CConfigDialog(m_workspace, this).exec(); });
-    SetHelpTopic(*configure, "configuration");
-    files->addActions({configure, Command("&Exit", [this] { OnFileExit(); })});
+    files->addAction(Command("&Configure", "configuration", [this] { CConfigDialog(m_workspace, this).exec(); }));
+    files->addAction(Command("&Exit", [this] { OnFileExit(); }));
 
     AddPageCommands(*menuBar()->addMenu("&Menu"));
 
     QMenu* radio = menuBar()->addMenu("&Radio");
     radio->addActions({read, send});
-    QAction* alignment = Command("&Alignment", [this] { RunAlignment(m_workspace, m_cable, this); });
-    SetHelpTopic(*alignment, "alignment");
-    QAction* recover = Command("Adjustment Recover", [this] { OnAdjustmentRecover(); });
-    SetHelpTopic(*recover, "adjustment-recover");
-    radio->addActions({alignment, recover});
+    radio->addAction(Command("&Alignment", "alignment", [this] { RunAlignment(m_workspace, m_cable, this); }));
+    radio->addAction(Command("Adjustment Recover", "adjustment-recover", [this] { OnAdjustmentRecover(); }));
     QAction* romEditor = Command({}, [this] { OnRomEditor(); });
     romEditor->setShortcut(Qt::SHIFT | Qt::Key_F9);
     addAction(romEditor);
@@ -113,13 +110,13 @@ void CMainDialog::BuildCommands() {
 
     QToolBar* toolbar = addToolBar("Toolbar");
     toolbar->setMovable(false);
-    AddButton(*toolbar, open, Picture::Open, "files");
-    AddButton(*toolbar, save, Picture::Save, "files");
+    AddButton(*toolbar, open, Picture::Open);
+    AddButton(*toolbar, save, Picture::Save);
     toolbar->addSeparator();
-    AddButton(*toolbar, read, Picture::Read, "read");
-    AddButton(*toolbar, send, Picture::Send, "send");
+    AddButton(*toolbar, read, Picture::Read);
+    AddButton(*toolbar, send, Picture::Send);
     toolbar->addSeparator();
-    AddButton(*toolbar, topics, Picture::Help, "contents");
+    AddButton(*toolbar, topics, Picture::Help);
 }
 
 void CMainDialog::AddPageCommands(QMenu& menu) {

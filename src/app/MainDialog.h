@@ -41,7 +41,9 @@ protected:
 
 private:
     // An action that commits pending typing before it runs.
-    QAction* Command(const QString& text, const std::function<void()>& run);
+    // Its help topic is for Shift+F1 while it is highlighted in a menu, and for its toolbar button.
+    QAction* Command(const QString& text, const QString& helpTopic, const std::function<void()>& run);
+    QAction* Command(const QString& text, const std::function<void()>& run) { return Command(text, {}, run); }
     void BuildCommands();
     void AddPageCommands(QMenu& menu);
 

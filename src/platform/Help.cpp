@@ -52,9 +52,8 @@ QList<QMenu*> MenusOfBar(QWidget* popup) {
 // That of the entry highlighted in the first of the menus that has one with a topic.
 QString HighlightedTopic(const QList<QMenu*>& menus) {
     for (const QMenu* menu : menus)
-        if (const QAction* entry = menu->activeAction())
-            if (const QVariant topic = entry->property(kTopicProperty); topic.isValid())
-                return topic.toString();
+        if (QString topic = HelpTopicOf(menu->activeAction()); !topic.isEmpty())
+            return topic;
     return {};
 }
 
@@ -130,9 +129,10 @@ void SetHelpTopic(QObject& object, const QString& topic) {
     object.setProperty(kTopicProperty, topic);
 }
 
-QString HelpTopicOf(const QWidget* widget) {
-    for (; widget != nullptr; widget = widget->parentWidget())
-        if (const QVariant topic = widget->property(kTopicProperty); topic.isValid())
+QString HelpTopicOf(const QObject* object) {
+    for (; object != nullptr;
+         object = object->isWidgetType() ? static_cast<const QWidget*>(object)->parentWidget() : nullptr)
+        if (const QVariant topic = object->property(kTopicProperty); topic.isValid())
             return topic.toString();
     return {};
 }

@@ -13,7 +13,7 @@ class Desktop;
 // A topic is the name of an anchor in the help file. A widget without one has that of its parent; a menu entry, which
 // is an action, has only its own.
 void SetHelpTopic(QObject& object, const QString& topic);
-[[nodiscard]] QString HelpTopicOf(const QWidget* widget);
+[[nodiscard]] QString HelpTopicOf(const QObject* object);
 
 // Opens the help window of `owner` at the topic; an empty one is the contents.
 void ShowHelp(Desktop& desktop, QWidget& owner, const QString& topic);

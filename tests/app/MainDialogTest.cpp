@@ -7,11 +7,13 @@
 #include "support/MainWindowFixture.h"
 
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTextBrowser>
+#include <QToolBar>
 
 namespace tl58 {
 namespace {
@@ -172,6 +174,24 @@ TEST_F(MainDialogTest, HelpOpensAtThePageAndHasATopicForEveryTab) {
         EXPECT_EQ(browser->source().fragment(), topic) << entry.Tab;
         EXPECT_TRUE(browser->toHtml().contains("name=\"" + topic + '"')) << entry.Tab;
     }
+}
+
+// A context-help click on a toolbar button opens the help at its command's topic.
+TEST_F(MainDialogTest, EachToolbarButtonHasTheTopicOfItsCommand) {
+    Start();
+    auto* toolbar = Window->findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    QStringList topics;
+    for (QAction* command : toolbar->actions()) {
+        if (command->isSeparator())
+            continue;
+        const QWidget& button = *toolbar->widgetForAction(command);
+        const QPoint place = button.mapTo(&*Window, button.rect().center());
+        QHelpEvent click(QEvent::WhatsThis, place, Window->mapToGlobal(place));
+        QApplication::sendEvent(&*Window, &click);
+        topics << Window->findChild<QTextBrowser*>()->source().fragment();
+    }
+    EXPECT_EQ(topics, (QStringList{"files", "files", "read", "send", "contents"}));
 }
 
 TEST_F(MainDialogTest, OnlyARunningCopyBlocksAStart) {
