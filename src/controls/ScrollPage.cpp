@@ -2,9 +2,21 @@
 
 #include "platform/Help.h"
 
+#include <QApplication>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace tl58 {
+namespace {
+
+// Keeps from `low` to `high` of the body in a window `span` wide, or the window within them where it is narrower.
+void KeepBetween(QScrollBar& bar, int low, int high, int span) {
+    const int first = high - span + 1;
+    bar.setValue(std::clamp(bar.value(), std::min(first, low), std::max(first, low)));
+}
+
+} // namespace
 
 CScrollPage::CScrollPage(const QString& helpTopic) {
     setFrameShape(QFrame::NoFrame);
@@ -14,10 +26,36 @@ CScrollPage::CScrollPage(const QString& helpTopic) {
     SetHelpTopic(*this, helpTopic);
 }
 
+void CScrollPage::EnsureVisible(const QRect& part, int margin) {
+    const QPoint centre = part.center();
+    ensureVisible(centre.x(), centre.y(), part.width() / 2 + 1 + margin, part.height() / 2 + 1 + margin);
+}
+
+QRect CScrollPage::PlaceOf(const QWidget& child) const {
+    return {child.mapTo(Body(), QPoint()), child.size()};
+}
+
+void CScrollPage::keyPressEvent(QKeyEvent* event) {
+    QScrollArea::keyPressEvent(event);
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !Body()->isAncestorOf(focus))
+        return;
+    const QRect kept = KeptInView(*focus);
+    KeepBetween(*horizontalScrollBar(), kept.left(), kept.right(), viewport()->width());
+    KeepBetween(*verticalScrollBar(), kept.top(), kept.bottom(), viewport()->height());
+}
+
 void CScrollPage::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
+}
+
+CScrollPage* PageOf(QWidget& widget) {
+    for (QWidget* holder = widget.parentWidget(); holder != nullptr; holder = holder->parentWidget())
+        if (auto* page = qobject_cast<CScrollPage*>(holder); page != nullptr && page->widget()->isAncestorOf(&widget))
+            return page;
+    return nullptr;
 }
 
 } // namespace tl58

@@ -18,11 +18,23 @@ public:
     // Whether the mobile's configuration permits the ROM editor from this page even for a portable.
     virtual bool UsesMobileConfig() const { return false; }
 
+    // Scrolls, as far as the body reaches, to show that part of it with `margin` pixels around.
+    void EnsureVisible(const QRect& part, int margin = 0);
+
 protected:
     // The widget to lay the page out on.
     QWidget* Body() const { return widget(); }
+    // In the body's coordinates.
+    QRect PlaceOf(const QWidget& child) const;
+    // What must stay in view while the control that has the keys is shown: by default the control itself.
+    virtual QRect KeptInView(const QWidget& focus) const { return PlaceOf(focus); }
 
+    // A key that the control does not take scrolls the page, but not the control out of view.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 };
+
+// The page on whose body `widget` lies, if any.
+CScrollPage* PageOf(QWidget& widget);
 
 } // namespace tl58

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "workspace/Workspace.h"
 
+#include <QApplication>
 #include <QScopedValueRollback>
 #include <fmt/printf.h>
 
@@ -20,7 +21,14 @@ constexpr int kListRise = 10; // pixels above its cell
 
 } // namespace
 
-GridPage::GridPage(Workspace& workspace, const QString& helpTopic) : CScrollPage(helpTopic), m_workspace(workspace) {}
+// However the focus reaches the first cell of a row, the row's title comes into view with it.
+GridPage::GridPage(Workspace& workspace, const QString& helpTopic) : CScrollPage(helpTopic), m_workspace(workspace) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        const auto cell = std::ranges::find(m_cells, now, &Cell::Widget);
+        if (now != nullptr && cell != m_cells.end() && cell->IsFirst)
+            EnsureVisible(KeptInView(*now));
+    });
+}
 
 // The cells go first: one that loses the focus on the way still reports to the page.
 GridPage::~GridPage() {
@@ -118,6 +126,16 @@ bool GridPage::focusNextPrevChild(bool next) {
     return true;
 }
 
+// A cell with its row's title, where the window is wide enough for both.
+QRect GridPage::KeptInView(const QWidget& focus) const {
+    const auto cell = std::ranges::find(m_cells, &focus, &Cell::Widget);
+    const QRect own = CScrollPage::KeptInView(focus);
+    if (cell == m_cells.end() || cell->Title == nullptr)
+        return own;
+    const QRect titled = own | PlaceOf(*cell->Title);
+    return titled.width() <= viewport()->width() ? titled : own;
+}
+
 void GridPage::MoveFocus(const QWidget* from, bool forward) {
     const auto count = std::ssize(m_tabOrder);
     const auto start = std::ranges::find(m_tabOrder, from) - m_tabOrder.begin();
@@ -157,7 +175,6 @@ void GridPage::OpenCellPopup(Cell& cell) {
     const auto stored = m_offered.Find(CodeOf(cell));
     ShowPopupList(*m_list, {x, box.y() - kListRise, width, list.Height * box.height()},
                   stored ? ToQt(m_offered.Items[*stored].Text) : label->Text(), left ? Qt::RightEdge : Qt::LeftEdge);
-    ensureWidgetVisible(m_list, 0, 0);
 }
 
 void GridPage::ClosePopup() {

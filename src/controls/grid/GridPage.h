@@ -39,13 +39,16 @@ protected:
     Workspace& Work() const { return m_workspace; }
 
     bool focusNextPrevChild(bool next) override;
+    QRect KeptInView(const QWidget& focus) const override;
 
 private:
     struct Cell {
         const GridRow& Row;
         int Column;
         QWidget* Widget = nullptr;
-        int Item = kDefaultItem; // as of the last fill
+        int Item = kDefaultItem;  // as of the last fill
+        QWidget* Title = nullptr; // of its row
+        bool IsFirst = false;     // of its row in its block
     };
 
     // GridPageLayout.cpp

@@ -154,8 +154,13 @@ void GridPage::AddColumn(QGridLayout& layout, int column, int titleLine) {
     if (!isDefault)
         m_titles.push_back(title);
     ForEachRow(m_grid, titleLine, [&](const GridRow& row, int line) {
-        if (!Is<GridButton>(row) && !Is<GridHeading>(row) && (!isDefault || row.Default))
-            Place(layout, AddCell(row, column), line, place, row.SharesLine);
+        if (Is<GridButton>(row) || Is<GridHeading>(row) || (isDefault && !row.Default))
+            return;
+        Place(layout, AddCell(row, column), line, place, row.SharesLine);
+        Cell& cell = m_cells.back();
+        cell.IsFirst = isDefault || (place == kFirstItemPlace && !(HasDefaults(m_grid) && row.Default));
+        if (const QLayoutItem* caption = layout.itemAtPosition(line, kCaptionPlace))
+            cell.Title = caption->widget();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "controls/grid/PopupListBox.h"
 
 #include "controls/Keys.h"
+#include "controls/ScrollPage.h"
 #include "model/CodeTable.h"
 #include "platform/Text.h"
 
@@ -47,10 +48,19 @@ void CPopupListBox::keyPressEvent(QKeyEvent* event) {
 void ShowPopupList(CPopupListBox& list, QRect place, const QString& currentText, Qt::Edge anchor) {
     const int frame = 2 * list.frameWidth();
     const int lineHeight = std::max(list.sizeHintForRow(0), 1);
+    // On a page that scrolls, the list is no larger than the page's window, so that it can be seen whole.
+    CScrollPage* page = PageOf(list);
+    QSize window(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (page != nullptr) {
+        window = page->viewport()->size();
+        window.setHeight(std::max((window.height() - frame) / lineHeight, 1) * lineHeight + frame);
+    }
+    place.setHeight(std::min(place.height(), window.height()));
     const int lines = std::max((place.height() - frame) / lineHeight, std::min(list.count(), 2));
     const int scrollBar = lines < list.count() ? list.verticalScrollBar()->sizeHint().width() : 0;
-    const QSize size = place.size().expandedTo({list.sizeHintForColumn(0) + scrollBar + frame, //
-                                                lines * lineHeight + frame});
+    const QSize size = place.size()
+                           .expandedTo({list.sizeHintForColumn(0) + scrollBar + frame, lines * lineHeight + frame})
+                           .boundedTo(window);
 
     const QSize room = (list.parentWidget()->size() - size).expandedTo({0, 0});
     const int x = anchor == Qt::LeftEdge ? place.x() : place.x() + place.width() - size.width();
@@ -61,6 +71,8 @@ void ShowPopupList(CPopupListBox& list, QRect place, const QString& currentText,
     const QList<QListWidgetItem*> matches = list.findItems(currentText, Qt::MatchExactly);
     list.setCurrentItem(matches.isEmpty() ? list.item(0) : matches.first());
     list.setFocus();
+    if (page != nullptr)
+        page->EnsureVisible(list.geometry());
 }
 
 } // namespace tl58

@@ -49,7 +49,6 @@ void CKeyAssignmentPage::OpenList(int key) {
     button.setDefault(true); // marks it while the list has the focus
     ShowPopupList(*m_list, {button.geometry().topRight(), QSize(button.width(), kListHeight * button.height())},
                   button.text());
-    ensureWidgetVisible(m_list, 0, 0);
 }
 
 void CKeyAssignmentPage::CloseList() {

@@ -1,0 +1,156 @@
+// The pages in a window smaller than they are, as on a small screen at twice the scale: they scroll, and what they
+// open or have the keys in must stay in view. Keys go through the window system, as the user's do.
+
+#include "app/PageTable.h"
+#include "controls/grid/LinkLabel.h"
+#include "controls/grid/PopupListBox.h"
+#include "pages/options/KeyAssignmentPage.h"
+#include "support/FullRadio.h"
+#include "support/MainWindowFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace tl58 {
+namespace {
+
+// The room that a 1366 x 768 screen leaves the window at twice the scale.
+constexpr QSize kSmallWindow{683, 384};
+
+class ScrolledPages : public MainWindowFixture, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        Start();
+        Work.Replace(MakeFullRadio(kVariants[GetParam()]), {});
+        Window->resize(kSmallWindow);
+        QCoreApplication::processEvents();
+    }
+
+    CScrollPage& Page() const { return *Window->Tabs().Page(); }
+    // In the coordinates of the page's body.
+    QRect Shown() const { return {-Page().widget()->pos(), Page().viewport()->size()}; }
+    QRect PlaceOf(const QWidget& widget) const { return {widget.mapTo(Page().widget(), QPoint()), widget.size()}; }
+    bool InView(const QWidget& widget) const { return Shown().contains(PlaceOf(widget)); }
+
+    void Key(Qt::Key key) const {
+        QTest::keyClick(Window->windowHandle(), key);
+        QCoreApplication::processEvents();
+    }
+
+    // Every tab, and the sub-pages of an LTR and a conventional zone.
+    template <typename Visit>
+    void ForEachPage(Visit visit) {
+        for (const PageEntry& entry : PageTable()) {
+            Window->Tabs().SelectTab(entry.Tab);
+            QCoreApplication::processEvents(); // which lays the page out
+            if (Window->Tabs().SelectedTab() == entry.Tab && entry.Tab != "Zone")
+                visit(std::string(entry.Tab));
+        }
+        for (int subPage = 0; subPage <= static_cast<int>(ZoneSubPage::ConvGroupAdvanced); ++subPage) {
+            Work.Memory().SubPage = static_cast<ZoneSubPage>(subPage);
+            Work.Memory().Zone = subPage >= static_cast<int>(ZoneSubPage::ConvGroupBasic) ? 1 : 0;
+            Window->Tabs().SelectTab("Zone");
+            Window->Tabs().ShowTabPage();
+            QCoreApplication::processEvents();
+            visit(QString("Zone sub-page %1").arg(subPage).toStdString());
+        }
+    }
+
+    // What opens a list: the cells that have one, or the buttons of the Key Assignment page.
+    std::vector<QWidget*> Openers() const {
+        std::vector<QWidget*> openers;
+        const bool isKeyPage = dynamic_cast<const CKeyAssignmentPage*>(&Page()) != nullptr;
+        for (QWidget* widget : Page().widget()->findChildren<QWidget*>()) {
+            const bool opens = isKeyPage ? qobject_cast<QPushButton*>(widget) != nullptr
+                                         : qobject_cast<CLinkLabel*>(widget) && widget->focusPolicy() != Qt::NoFocus;
+            if (opens && widget->isVisible() && widget->isEnabled())
+                openers.push_back(widget);
+        }
+        return openers;
+    }
+
+    CPopupListBox* OpenList() const {
+        auto* list = Page().widget()->findChild<CPopupListBox*>();
+        return list != nullptr && list->isVisible() ? list : nullptr;
+    }
+
+    // The list whole in view, and its highlighted entry within it.
+    void ExpectListInView(const CPopupListBox& list) const {
+        EXPECT_TRUE(Shown().contains(list.geometry())) << list.accessibleName().toStdString();
+        EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.currentItem())))
+            << list.accessibleName().toStdString() << " at " << list.currentRow();
+    }
+};
+
+// Each cell is clicked with the page scrolled to the top, where the cell is lowest in the window.
+TEST_P(ScrolledPages, EveryListThatAPageOpensIsWhollyInViewAndSoIsItsHighlight) {
+    // Down through more entries than a window holds, to the last, and on past it, where the list takes no key.
+    std::vector<Qt::Key> keys(30, Qt::Key_Down);
+    keys.insert(keys.end(), {Qt::Key_End, Qt::Key_Down, Qt::Key_Right});
+    int lists = 0;
+    ForEachPage([&](const std::string& page) {
+        SCOPED_TRACE(page);
+        for (QWidget* opener : Openers()) {
+            const RadioData before = Work.Data();
+            Page().horizontalScrollBar()->setValue(0);
+            Page().verticalScrollBar()->setValue(0);
+            Page().ensureWidgetVisible(opener, 0, 0);
+            QTest::mouseClick(opener, Qt::LeftButton);
+            const CPopupListBox* list = OpenList();
+            if (list == nullptr)
+                continue;
+            ++lists;
+            ExpectListInView(*list);
+            for (const Qt::Key key : keys) {
+                if (OpenList() == nullptr)
+                    break; // it has stored the entry
+                Key(key);
+                if (OpenList() != nullptr)
+                    ExpectListInView(*list);
+            }
+            Work.Edit() = before;
+            Page().FillControls();
+        }
+    });
+    EXPECT_GT(lists, 100);
+}
+
+// With the cursor in the first column, a key that the grid does not take moves neither it nor its row's title away.
+TEST_P(ScrolledPages, TheFirstCellOfARowKeepsItsTitleInView) {
+    const std::pair<ZoneSubPage, const char*> pages[] = {{ZoneSubPage::ZoneList, "TX Timeout Timer/0"},
+                                                         {ZoneSubPage::ZoneList, "Number of Groups/1"},
+                                                         {ZoneSubPage::LtrGroupBasic, "TX ID/1"}};
+    for (const auto& [subPage, name] : pages) {
+        SCOPED_TRACE(name);
+        Work.Memory().SubPage = subPage;
+        Window->Tabs().SelectTab("Zone");
+        Window->Tabs().ShowTabPage();
+        auto* cell = Page().widget()->findChild<QWidget*>(name);
+        ASSERT_NE(cell, nullptr);
+        const QList<QLabel*> labels = Page().widget()->findChildren<QLabel*>();
+        const auto title = std::ranges::find(labels, QString(name).section('/', 0, 0), &QLabel::text);
+        ASSERT_NE(title, labels.end());
+
+        // The focus arrives after the page has scrolled sideways: by a click on an edit, which a list cell opens.
+        Page().horizontalScrollBar()->setValue(PlaceOf(*cell).left());
+        if (qobject_cast<QLineEdit*>(cell) != nullptr)
+            QTest::mouseClick(cell, Qt::LeftButton);
+        else
+            cell->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(InView(*cell) && InView(**title));
+
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_End,
+                                  Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp}) {
+            Key(key);
+            ASSERT_EQ(QApplication::focusWidget(), cell);
+            EXPECT_TRUE(InView(*cell) && InView(**title)) << "after key " << key;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRadios, ScrolledPages, testing::Values(0, 2));
+
+} // namespace
+} // namespace tl58
