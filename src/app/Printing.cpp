@@ -13,8 +13,10 @@
 #include "platform/PrintJob.h"
 #include "platform/PrinterSheet.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPainter>
 #include <QPrinter>
+#include <QStyle>
 
 namespace tl58 {
 namespace {
@@ -60,12 +62,6 @@ void PrintGlobal(CMainDialog& window) {
     });
 }
 
-// The window from the tabs down.
-QImage CaptureKeyPage(CMainDialog& window) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the page may be new
-    return window.grab(window.rect().adjusted(0, window.Tabs().y(), 0, 0)).toImage();
-}
-
 void PrintKeyScreen(CMainDialog& window) {
     CPageTabCtrl& tabs = window.Tabs();
     if (!tabs.isEnabled())
@@ -88,6 +84,44 @@ constexpr PrintKind kPrintKinds[] = {
 };
 
 } // namespace
+
+// The page's body is drawn whole, even where the page scrolls it out of sight, between the window above and below it.
+QImage CaptureKeyPage(CMainDialog& window) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the page may be new
+    const CScrollPage& page = *window.Tabs().Page();
+    QWidget& body = *page.widget();
+    const int top = window.Tabs().y();
+    const QPoint corner = page.viewport()->mapTo(&window, QPoint()); // where the body stands when it is not scrolled
+    const int pageTop = corner.y();
+    const int pageBottom = page.mapTo(&window, QPoint(0, page.height())).y(); // below any scroll bar
+    const auto band = [&](int from, int to) {
+        return from < to ? window.grab(QRect(0, from, window.width(), to - from)) : QPixmap();
+    };
+
+    // The window wears the light colours only while it is drawn, and no event is handled in between, so that the
+    // screen never shows them.
+    const bool ownPalette = window.testAttribute(Qt::WA_SetPalette);
+    const QPalette own = window.palette();
+    const QPalette light = QApplication::style()->standardPalette();
+    window.setPalette(light);
+    const QPixmap above = band(top, pageTop);
+    const QPixmap whole = body.grab();
+    const QPixmap below = band(pageBottom, window.height());
+    window.setPalette(ownPalette ? own : QPalette());
+
+    const int bodyTop = pageTop - top;
+    const QSize size(std::max(window.width(), corner.x() + body.width()),
+                     bodyTop + body.height() + window.height() - pageBottom);
+    const qreal ratio = window.devicePixelRatio();
+    QImage picture(size * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(light.color(QPalette::Window));
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, above);
+    painter.drawPixmap(corner.x(), bodyTop, whole);
+    painter.drawPixmap(0, bodyTop + body.height(), below);
+    return picture;
+}
 
 std::span<const PrintKind> PrintKinds() {
     return kPrintKinds;

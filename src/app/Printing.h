@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+class QImage;
+
 namespace tl58 {
 
 class CMainDialog;
@@ -14,5 +16,9 @@ struct PrintKind {
 };
 
 [[nodiscard]] std::span<const PrintKind> PrintKinds();
+
+// What Print > Key puts on paper: the window from the tabs down, with the whole of the page that is shown however far
+// it scrolls, in the style's light colours whatever the desktop's are.
+[[nodiscard]] QImage CaptureKeyPage(CMainDialog& window);
 
 } // namespace tl58

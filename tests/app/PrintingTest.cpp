@@ -1,12 +1,16 @@
 #include "app/Printing.h"
 
+#include "controls/ScrollPage.h"
 #include "platform/PrintJob.h"
 #include "platform/PrinterSheet.h"
 #include "platform/Text.h"
 #include "support/FullRadio.h"
 #include "support/MainWindowFixture.h"
 
+#include <QLabel>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QScrollBar>
 
 namespace tl58 {
 namespace {
@@ -137,6 +141,54 @@ TEST_F(Printing, KeyPrintsTheKeyPageFromAnyTabAndReturnsThere) {
     EXPECT_EQ(Work.Memory().SubPage, ZoneSubPage::Interconnect);
     EXPECT_EQ(Sheets("hidden.pdf").size(), 1U);
     EXPECT_TRUE(Sheets("hidden.pdf") == Sheets("shown.pdf"));
+}
+
+// In a window too small for it, scrolled to its end, on a dark desktop.
+TEST_F(Printing, KeyPrintsTheWholePageInLightColoursAndLeavesTheWindowAsItWas) {
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    QApplication::setPalette(QPalette(QColor(0x31, 0x36, 0x3B)));
+    Start();
+    Window->resize(400, 300);
+    for (const int variant : {0, 2}) {
+        SCOPED_TRACE(variant);
+        Work.Replace(MakeDefaultData(kVariants[variant]), {});
+        Window->Tabs().SelectTab("Key Assignment");
+        QCoreApplication::processEvents();
+        CScrollPage& page = *Window->Tabs().Page();
+        QScrollBar& scroll = *page.verticalScrollBar();
+        scroll.setValue(scroll.maximum());
+        ASSERT_GT(scroll.value(), 0);
+
+        // The page stands under the tab strip as it does in the window, but unscrolled.
+        const QImage picture = CaptureKeyPage(*Window);
+        const QList<QLabel*> labels = page.widget()->findChildren<QLabel*>();
+        const auto last = std::ranges::find(labels, "Key action 13", &QLabel::text);
+        ASSERT_NE(last, labels.end());
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect place =
+            QTransform::fromScale(ratio, ratio)
+                .mapRect((*last)->geometry().translated(0, page.mapTo(&*Window, QPoint()).y() - Window->Tabs().y()));
+        ASSERT_TRUE(picture.rect().contains(place));
+        int darkest = 0xFF;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+        EXPECT_LT(darkest, 0x80); // black text on the light window colour
+
+        Print("&Key", "key.pdf");
+        const QImage sheet = Sheets("key.pdf").at(0);
+        const QRect inked = Inked(sheet);
+        qint64 lightness = 0;
+        for (int y = inked.top(); y <= inked.bottom(); ++y)
+            for (int x = inked.left(); x <= inked.right(); ++x)
+                lightness += sheet.constScanLine(y)[x];
+        EXPECT_GT(static_cast<double>(lightness) / (0xFF * inked.width() * inked.height()), 0.8);
+
+        EXPECT_EQ(Window->palette(), QApplication::palette());
+        EXPECT_FALSE(Window->testAttribute(Qt::WA_SetPalette));
+        EXPECT_EQ(scroll.value(), scroll.maximum());
+    }
 }
 
 } // namespace
