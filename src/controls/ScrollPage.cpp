@@ -2,6 +2,7 @@
 
 #include "platform/Help.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QScrollBar>
 
@@ -33,6 +34,15 @@ void CScrollPage::EnsureVisible(const QRect& part, int margin) {
 
 QRect CScrollPage::PlaceOf(const QWidget& child) const {
     return {child.mapTo(Body(), QPoint()), child.size()};
+}
+
+QRect CScrollPage::KeptInView(const QWidget& focus) const {
+    const QRect whole = PlaceOf(focus);
+    const auto* table = qobject_cast<const QAbstractItemView*>(&focus);
+    if (table == nullptr || !table->currentIndex().isValid() || viewport()->rect().contains(QRect({}, whole.size())))
+        return whole;
+    const QRect cell = table->visualRect(table->currentIndex());
+    return {table->viewport()->mapTo(Body(), cell.topLeft()), cell.size()};
 }
 
 void CScrollPage::keyPressEvent(QKeyEvent* event) {

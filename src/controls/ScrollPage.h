@@ -26,8 +26,9 @@ protected:
     QWidget* Body() const { return widget(); }
     // In the body's coordinates.
     QRect PlaceOf(const QWidget& child) const;
-    // What must stay in view while the control that has the keys is shown: by default the control itself.
-    virtual QRect KeptInView(const QWidget& focus) const { return PlaceOf(focus); }
+    // What must stay in view of the control that has the keys: by default the control itself, or of a table larger
+    // than the window its current cell.
+    virtual QRect KeptInView(const QWidget& focus) const;
 
     // A key that the control does not take scrolls the page, but not the control out of view.
     void keyPressEvent(QKeyEvent* event) override;

@@ -8,6 +8,7 @@
 #include "support/FullRadio.h"
 #include "support/MainWindowFixture.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +116,33 @@ TEST_P(ScrolledPages, EveryListThatAPageOpensIsWhollyInViewAndSoIsItsHighlight) 
         }
     });
     EXPECT_GT(lists, 100);
+}
+
+// Tab to the first stops of each page, where Left and Right move the cursor or else scroll the page.
+TEST_P(ScrolledPages, AKeyThatTheControlDoesNotTakeLeavesItInView) {
+    ForEachPage([&](const std::string& page) {
+        SCOPED_TRACE(page);
+        Window->Tabs().setFocus();
+        for (int stop = 0; stop < 12; ++stop) {
+            Key(Qt::Key_Tab);
+            for (int press = 0; press < 15; ++press) {
+                const QWidget* focus = QApplication::focusWidget();
+                if (focus == nullptr || !Page().widget()->isAncestorOf(focus))
+                    break;
+                Key(press < 5 ? Qt::Key_Left : Qt::Key_Right);
+                focus = QApplication::focusWidget();
+                // Of a table larger than the window, its current cell.
+                const auto* table = qobject_cast<const QAbstractItemView*>(focus);
+                if (table != nullptr && !QRect({}, Page().viewport()->size()).contains(QRect({}, table->size()))) {
+                    const QRect cell = table->visualRect(table->currentIndex());
+                    EXPECT_TRUE(
+                        Shown().contains({table->viewport()->mapTo(Page().widget(), cell.topLeft()), cell.size()}));
+                } else if (focus != nullptr && Page().widget()->isAncestorOf(focus)) {
+                    EXPECT_TRUE(InView(*focus)) << focus->objectName().toStdString();
+                }
+            }
+        }
+    });
 }
 
 // With the cursor in the first column, a key that the grid does not take moves neither it nor its row's title away.
