@@ -45,20 +45,28 @@ QRect CScrollPage::KeptInView(const QWidget& focus) const {
     return {table->viewport()->mapTo(Body(), cell.topLeft()), cell.size()};
 }
 
-void CScrollPage::keyPressEvent(QKeyEvent* event) {
-    QScrollArea::keyPressEvent(event);
+const QWidget* CScrollPage::FocusInBody() const {
     const QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || !Body()->isAncestorOf(focus))
-        return;
-    const QRect kept = KeptInView(*focus);
-    KeepBetween(*horizontalScrollBar(), kept.left(), kept.right(), viewport()->width());
-    KeepBetween(*verticalScrollBar(), kept.top(), kept.bottom(), viewport()->height());
+    return focus != nullptr && Body()->isAncestorOf(focus) ? focus : nullptr;
 }
 
+void CScrollPage::keyPressEvent(QKeyEvent* event) {
+    QScrollArea::keyPressEvent(event);
+    if (const QWidget* focus = FocusInBody()) {
+        const QRect kept = KeptInView(*focus);
+        KeepBetween(*horizontalScrollBar(), kept.left(), kept.right(), viewport()->width());
+        KeepBetween(*verticalScrollBar(), kept.top(), kept.bottom(), viewport()->height());
+    }
+}
+
+// A page starts at its top left, unless a control of it has the keys: a new page may have given them to one before
+// it was laid out.
 void CScrollPage::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
+    if (const QWidget* focus = FocusInBody())
+        EnsureVisible(KeptInView(*focus));
 }
 
 CScrollPage* PageOf(QWidget& widget) {

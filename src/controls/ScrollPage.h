@@ -30,6 +30,9 @@ protected:
     // than the window its current cell.
     virtual QRect KeptInView(const QWidget& focus) const;
 
+    // The control that has the keys, if it is on the page.
+    const QWidget* FocusInBody() const;
+
     // A key that the control does not take scrolls the page, but not the control out of view.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -178,6 +178,26 @@ TEST_P(ScrolledPages, TheFirstCellOfARowKeepsItsTitleInView) {
     }
 }
 
+// A sub-page gives the keys to its first cell before it is laid out.
+TEST_P(ScrolledPages, ASubPageOpensWithTheCellThatHasTheKeysInView) {
+    Window->Tabs().SelectTab("Zone");
+    const char* buttons[] = {
+        "Groups/1", "Advanced Features/0", "Basic Features/0", "Close", "Groups/2", "Advanced Features/0",
+        "Close",    "Repeaters/1"};
+    for (const char* name : buttons) {
+        SCOPED_TRACE(name);
+        QCoreApplication::processEvents();
+        auto* button = Page().widget()->findChild<QWidget*>(name);
+        ASSERT_NE(button, nullptr);
+        Page().ensureWidgetVisible(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus != nullptr && Page().widget()->isAncestorOf(focus));
+        EXPECT_TRUE(InView(*focus)) << focus->objectName().toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothRadios, ScrolledPages, testing::Values(0, 2));
 
 } // namespace
