@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -25,6 +26,20 @@ CScrollPage::CScrollPage(const QString& helpTopic) {
     setWidgetResizable(true);
     setWidget(new QWidget);
     SetHelpTopic(*this, helpTopic);
+    qApp->installEventFilter(this);
+}
+
+// Whatever a key does, the user sees it done, even where the page has been scrolled away from the control.
+bool CScrollPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool movesFocus = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        const bool isModifier = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+                                key == Qt::Key_Meta || key == Qt::Key_AltGr;
+        if (const QWidget* focus = FocusInBody(); focus != nullptr && !movesFocus && !isModifier)
+            EnsureVisible(KeptInView(*focus));
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void CScrollPage::EnsureVisible(const QRect& part, int margin) {

@@ -33,6 +33,7 @@ protected:
     // The control that has the keys, if it is on the page.
     const QWidget* FocusInBody() const;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A key that the control does not take scrolls the page, but not the control out of view.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -118,8 +118,9 @@ TEST_P(ScrolledPages, EveryListThatAPageOpensIsWhollyInViewAndSoIsItsHighlight) 
     EXPECT_GT(lists, 100);
 }
 
-// Tab to the first stops of each page, where Left and Right move the cursor or else scroll the page.
-TEST_P(ScrolledPages, AKeyThatTheControlDoesNotTakeLeavesItInView) {
+// Tab to the first stops of each page, where Left and Right move the cursor or else scroll the page. Before some
+// keys, the page is scrolled away from the control, as the user may do with the mouse.
+TEST_P(ScrolledPages, AKeyLeavesTheControlThatHasItInView) {
     ForEachPage([&](const std::string& page) {
         SCOPED_TRACE(page);
         Window->Tabs().setFocus();
@@ -129,6 +130,10 @@ TEST_P(ScrolledPages, AKeyThatTheControlDoesNotTakeLeavesItInView) {
                 const QWidget* focus = QApplication::focusWidget();
                 if (focus == nullptr || !Page().widget()->isAncestorOf(focus))
                     break;
+                if (press % 3 == 2) {
+                    for (QScrollBar* bar : {Page().horizontalScrollBar(), Page().verticalScrollBar()})
+                        bar->setValue(press % 2 == 0 ? bar->maximum() : 0);
+                }
                 Key(press < 5 ? Qt::Key_Left : Qt::Key_Right);
                 focus = QApplication::focusWidget();
                 // Of a table larger than the window, its current cell.
@@ -138,7 +143,7 @@ TEST_P(ScrolledPages, AKeyThatTheControlDoesNotTakeLeavesItInView) {
                     EXPECT_TRUE(
                         Shown().contains({table->viewport()->mapTo(Page().widget(), cell.topLeft()), cell.size()}));
                 } else if (focus != nullptr && Page().widget()->isAncestorOf(focus)) {
-                    EXPECT_TRUE(InView(*focus)) << focus->objectName().toStdString();
+                    EXPECT_TRUE(InView(*focus)) << focus->objectName().toStdString() << " after key " << press;
                 }
             }
         }
@@ -147,12 +152,15 @@ TEST_P(ScrolledPages, AKeyThatTheControlDoesNotTakeLeavesItInView) {
 
 // With the cursor in the first column, a key that the grid does not take moves neither it nor its row's title away.
 TEST_P(ScrolledPages, TheFirstCellOfARowKeepsItsTitleInView) {
-    const std::pair<ZoneSubPage, const char*> pages[] = {{ZoneSubPage::ZoneList, "TX Timeout Timer/0"},
-                                                         {ZoneSubPage::ZoneList, "Number of Groups/1"},
-                                                         {ZoneSubPage::LtrGroupBasic, "TX ID/1"}};
-    for (const auto& [subPage, name] : pages) {
+    // The first zone shown is conventional but in the last case, which has no LTR ID.
+    const std::tuple<ZoneSubPage, int, const char*> pages[] = {{ZoneSubPage::ZoneList, 0, "TX Timeout Timer/0"},
+                                                               {ZoneSubPage::ZoneList, 0, "Number of Groups/1"},
+                                                               {ZoneSubPage::LtrGroupBasic, 0, "TX ID/1"},
+                                                               {ZoneSubPage::Interconnect, 1, "Interconnect LTR ID/2"}};
+    for (const auto& [subPage, firstZone, name] : pages) {
         SCOPED_TRACE(name);
         Work.Memory().SubPage = subPage;
+        Work.Memory().FirstZone = firstZone;
         Window->Tabs().SelectTab("Zone");
         Window->Tabs().ShowTabPage();
         auto* cell = Page().widget()->findChild<QWidget*>(name);

@@ -25,7 +25,7 @@ constexpr int kListRise = 10; // pixels above its cell
 GridPage::GridPage(Workspace& workspace, const QString& helpTopic) : CScrollPage(helpTopic), m_workspace(workspace) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
         const auto cell = std::ranges::find(m_cells, now, &Cell::Widget);
-        if (now != nullptr && cell != m_cells.end() && cell->IsFirst)
+        if (now != nullptr && cell != m_cells.end() && IsFirstOnLine(*cell))
             EnsureVisible(KeptInView(*now));
     });
 }
@@ -82,6 +82,13 @@ bool GridPage::IsEnabled(const Cell& cell) const {
     if (cell.Column == kDefaultColumn)
         return !cell.Row.Default || holds(cell.Row.Default->Enabled);
     return IsOwnItem(cell.Item) && (cell.Row.LiveIfOff || holds(m_grid.IsOn)) && holds(cell.Row.Enabled);
+}
+
+// Whether no cell is shown to its left.
+bool GridPage::IsFirstOnLine(const Cell& cell) const {
+    return cell.Title != nullptr && std::ranges::none_of(m_cells, [&cell](const Cell& other) {
+               return other.Title == cell.Title && !other.Widget->isHidden() && other.Widget->x() < cell.Widget->x();
+           });
 }
 
 int GridPage::CodeOf(const Cell& cell) const {

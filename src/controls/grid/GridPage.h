@@ -47,8 +47,7 @@ private:
         int Column;
         QWidget* Widget = nullptr;
         int Item = kDefaultItem;  // as of the last fill
-        QWidget* Title = nullptr; // of its row
-        bool IsFirst = false;     // of its row in its block
+        QWidget* Title = nullptr; // of its line
     };
 
     // GridPageLayout.cpp
@@ -66,6 +65,7 @@ private:
     void FillCell(Cell& cell);
     bool IsOwnItem(int item) const;
     bool IsEnabled(const Cell& cell) const;
+    bool IsFirstOnLine(const Cell& cell) const;
     int CodeOf(const Cell& cell) const;
     QString TextOf(const Cell& cell) const;
     int& RememberedDefault(const GridRow& row) const;

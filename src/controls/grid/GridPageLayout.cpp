@@ -157,10 +157,8 @@ void GridPage::AddColumn(QGridLayout& layout, int column, int titleLine) {
         if (Is<GridButton>(row) || Is<GridHeading>(row) || (isDefault && !row.Default))
             return;
         Place(layout, AddCell(row, column), line, place, row.SharesLine);
-        Cell& cell = m_cells.back();
-        cell.IsFirst = isDefault || (place == kFirstItemPlace && !(HasDefaults(m_grid) && row.Default));
         if (const QLayoutItem* caption = layout.itemAtPosition(line, kCaptionPlace))
-            cell.Title = caption->widget();
+            m_cells.back().Title = caption->widget();
     });
 }
 
