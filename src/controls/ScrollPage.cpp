@@ -36,8 +36,13 @@ bool CScrollPage::eventFilter(QObject* watched, QEvent* event) {
         const bool movesFocus = key == Qt::Key_Tab || key == Qt::Key_Backtab;
         const bool isModifier = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
                                 key == Qt::Key_Meta || key == Qt::Key_AltGr;
-        if (const QWidget* focus = FocusInBody(); focus != nullptr && !movesFocus && !isModifier)
+        if (const QWidget* focus = FocusInBody(); focus != nullptr && !movesFocus && !isModifier) {
+            const QPoint before = Body()->pos();
             EnsureVisible(KeptInView(*focus));
+            // Drawn at once, so that a list which the key scrolls next has its rows to move.
+            if (Body()->pos() != before)
+                viewport()->repaint();
+        }
     }
     return QScrollArea::eventFilter(watched, event);
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace tl58 {
@@ -148,6 +149,48 @@ TEST_P(ScrolledPages, AKeyLeavesTheControlThatHasItInView) {
             }
         }
     });
+}
+
+// The page scrolls back to the list, and the list then scrolls its rows: on the screen, every row is drawn.
+TEST_P(ScrolledPages, AListThatAKeyBringsBackIntoViewIsDrawnWhole) {
+    Window->Tabs().SelectTab("Key Assignment");
+    QCoreApplication::processEvents();
+    const QList<QPushButton*> buttons = Page().widget()->findChildren<QPushButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    Page().ensureWidgetVisible(buttons.back());
+    QTest::mouseClick(buttons.back(), Qt::LeftButton); // the lowest
+    CPopupListBox* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    // The highlight on the lowest row shown, so that the next Down moves the rows up by one.
+    Key(Qt::Key_Home);
+    while (list->verticalScrollBar()->value() == 0 && list->currentRow() + 1 < list->count())
+        Key(Qt::Key_Down);
+    // Its lower half scrolled out of sight, as by the wheel.
+    QScrollBar& scroll = *Page().verticalScrollBar();
+    scroll.setValue(scroll.value() - list->height() / 2);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Shown().contains(list->geometry()));
+    Key(Qt::Key_Down);
+    ASSERT_TRUE(Shown().contains(list->geometry()));
+
+    // On the screen, each row that the list shows is the row that it draws.
+    const QRect place(list->mapTo(&*Window, QPoint()), list->size());
+    const QImage shown =
+        Window->screen()->grabWindow(Window->winId(), place.x(), place.y(), place.width(), place.height()).toImage();
+    const QImage drawn = list->grab().toImage().scaled(shown.size());
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect item = list->visualItemRect(list->item(row)).translated(list->viewport()->pos());
+        if (!list->viewport()->geometry().contains(item))
+            continue;
+        const QRect band = QTransform::fromScale(static_cast<double>(shown.width()) / place.width(),
+                                                 static_cast<double>(shown.height()) / place.height())
+                               .mapRect(item);
+        int unlike = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                unlike += std::abs(qGray(shown.pixel(x, y)) - qGray(drawn.pixel(x, y))) > 0x40 ? 1 : 0;
+        EXPECT_LT(unlike, band.width() * band.height() / 50) << list->item(row)->text().toStdString();
+    }
 }
 
 // With the cursor in the first column, a key that the grid does not take moves neither it nor its row's title away.
