@@ -1,17 +1,17 @@
 #include "controls/ScreenFit.h"
 
+#include "controls/FocusScrollArea.h"
 #include "platform/ScreenRoom.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QScrollArea>
 #include <QStyle>
 
 namespace tl58 {
 namespace {
 
 // Asks for room to show its contents whole, where a plain scroll area stops at a part of the screen.
-class ScrollingContents : public QScrollArea {
+class ScrollingContents : public FocusScrollArea {
 public:
     explicit ScrollingContents(QWidget* contents) {
         setFrameShape(QFrame::NoFrame);

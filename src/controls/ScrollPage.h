@@ -1,12 +1,12 @@
 // The base of every tab page: a body that scrolls whenever the window is too small for it.
 #pragma once
 
-#include <QScrollArea>
+#include "controls/FocusScrollArea.h"
 
 namespace tl58 {
 
 // A page keeps no copy of the data. It fills itself when it is made, and stores each change at once.
-class CScrollPage : public QScrollArea {
+class CScrollPage : public FocusScrollArea {
     Q_OBJECT
 
 public:
@@ -18,24 +18,10 @@ public:
     // Whether the mobile's configuration permits the ROM editor from this page even for a portable.
     virtual bool UsesMobileConfig() const { return false; }
 
-    // Scrolls, as far as the body reaches, to show that part of it with `margin` pixels around.
-    void EnsureVisible(const QRect& part, int margin = 0);
-
 protected:
     // The widget to lay the page out on.
     QWidget* Body() const { return widget(); }
-    // In the body's coordinates.
-    QRect PlaceOf(const QWidget& child) const;
-    // What must stay in view of the control that has the keys: by default the control itself, or of a table larger
-    // than the window its current cell.
-    virtual QRect KeptInView(const QWidget& focus) const;
 
-    // The control that has the keys, if it is on the page.
-    const QWidget* FocusInBody() const;
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    // A key that the control does not take scrolls the page, but not the control out of view.
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 };
 

@@ -78,6 +78,18 @@ protected:
         return list != nullptr && list->isVisible() ? list : nullptr;
     }
 
+    // The control wholly, or of a table larger than the window its current cell.
+    void ExpectKeptInView(const QWidget& focus) const {
+        const auto* table = qobject_cast<const QAbstractItemView*>(&focus);
+        if (table != nullptr && !QRect({}, Page().viewport()->size()).contains(QRect({}, table->size()))) {
+            const QRect cell = table->visualRect(table->currentIndex());
+            EXPECT_TRUE(Shown().contains({table->viewport()->mapTo(Page().widget(), cell.topLeft()), cell.size()}));
+        } else {
+            EXPECT_TRUE(InView(focus)) << focus.objectName().toStdString() << " "
+                                       << focus.accessibleName().toStdString();
+        }
+    }
+
     // The list whole in view, and its highlighted entry within it.
     void ExpectListInView(const CPopupListBox& list) const {
         EXPECT_TRUE(Shown().contains(list.geometry())) << list.accessibleName().toStdString();
@@ -119,6 +131,21 @@ TEST_P(ScrolledPages, EveryListThatAPageOpensIsWhollyInViewAndSoIsItsHighlight) 
     EXPECT_GT(lists, 100);
 }
 
+// Round each page by Tab and by Shift+Tab, through the tab strip and back into the page, as the page scrolls.
+TEST_P(ScrolledPages, TheControlThatGetsTheKeysComesWhollyIntoView) {
+    ForEachPage([&](const std::string& page) {
+        SCOPED_TRACE(page);
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            Window->Tabs().setFocus();
+            for (int stop = 0; stop < 80; ++stop) {
+                Key(key);
+                if (const QWidget* focus = QApplication::focusWidget(); focus && Page().widget()->isAncestorOf(focus))
+                    ExpectKeptInView(*focus);
+            }
+        }
+    });
+}
+
 // Tab to the first stops of each page, where Left and Right move the cursor or else scroll the page. Before some
 // keys, the page is scrolled away from the control, as the user may do with the mouse.
 TEST_P(ScrolledPages, AKeyLeavesTheControlThatHasItInView) {
@@ -137,15 +164,8 @@ TEST_P(ScrolledPages, AKeyLeavesTheControlThatHasItInView) {
                 }
                 Key(press < 5 ? Qt::Key_Left : Qt::Key_Right);
                 focus = QApplication::focusWidget();
-                // Of a table larger than the window, its current cell.
-                const auto* table = qobject_cast<const QAbstractItemView*>(focus);
-                if (table != nullptr && !QRect({}, Page().viewport()->size()).contains(QRect({}, table->size()))) {
-                    const QRect cell = table->visualRect(table->currentIndex());
-                    EXPECT_TRUE(
-                        Shown().contains({table->viewport()->mapTo(Page().widget(), cell.topLeft()), cell.size()}));
-                } else if (focus != nullptr && Page().widget()->isAncestorOf(focus)) {
-                    EXPECT_TRUE(InView(*focus)) << focus->objectName().toStdString() << " after key " << press;
-                }
+                if (focus != nullptr && Page().widget()->isAncestorOf(focus))
+                    ExpectKeptInView(*focus);
             }
         }
     });

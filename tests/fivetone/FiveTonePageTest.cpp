@@ -221,6 +221,22 @@ TEST_P(FiveTonePageTest, EachDialogFitsTheScreenWithItsButtonsInView) {
                 EXPECT_GE(corner.x(), 0) << "the row titles are out of view";
                 EXPECT_GE(corner.y(), 0) << "the column titles are out of view";
             }
+            // A key brings the control that takes it into view, wherever the contents were scrolled to.
+            for (int stop = 0; stop < 12; ++stop) {
+                QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab);
+                const QWidget* focus = QApplication::focusWidget();
+                if (focus == nullptr || !area.widget()->isAncestorOf(focus))
+                    continue;
+                for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()})
+                    bar->setValue(stop % 2 == 0 ? bar->maximum() : 0);
+                QTest::keyClick(dialog.windowHandle(), Qt::Key_Left);
+                QRect kept(focus->mapTo(area.viewport(), QPoint()), focus->size());
+                if (const auto* view = qobject_cast<const QTableWidget*>(focus))
+                    kept = {
+                        view->viewport()->mapTo(area.viewport(), view->visualItemRect(view->currentItem()).topLeft()),
+                        view->visualItemRect(view->currentItem()).size()};
+                EXPECT_TRUE(area.viewport()->rect().contains(kept)) << focus->accessibleName().toStdString();
+            }
         });
     }
 }

@@ -7,7 +7,6 @@
 #include "platform/Text.h"
 #include "workspace/Workspace.h"
 
-#include <QApplication>
 #include <QScopedValueRollback>
 #include <fmt/printf.h>
 
@@ -21,14 +20,7 @@ constexpr int kListRise = 10; // pixels above its cell
 
 } // namespace
 
-// However the focus reaches the first cell of a row, the row's title comes into view with it.
-GridPage::GridPage(Workspace& workspace, const QString& helpTopic) : CScrollPage(helpTopic), m_workspace(workspace) {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
-        const auto cell = std::ranges::find(m_cells, now, &Cell::Widget);
-        if (now != nullptr && cell != m_cells.end() && IsFirstOnLine(*cell))
-            EnsureVisible(KeptInView(*now));
-    });
-}
+GridPage::GridPage(Workspace& workspace, const QString& helpTopic) : CScrollPage(helpTopic), m_workspace(workspace) {}
 
 // The cells go first: one that loses the focus on the way still reports to the page.
 GridPage::~GridPage() {
@@ -133,11 +125,11 @@ bool GridPage::focusNextPrevChild(bool next) {
     return true;
 }
 
-// A cell with its row's title, where the window is wide enough for both.
+// The first cell shown on a line with its row's title, where the window is wide enough for both.
 QRect GridPage::KeptInView(const QWidget& focus) const {
     const auto cell = std::ranges::find(m_cells, &focus, &Cell::Widget);
     const QRect own = CScrollPage::KeptInView(focus);
-    if (cell == m_cells.end() || cell->Title == nullptr)
+    if (cell == m_cells.end() || !IsFirstOnLine(*cell))
         return own;
     const QRect titled = own | PlaceOf(*cell->Title);
     return titled.width() <= viewport()->width() ? titled : own;

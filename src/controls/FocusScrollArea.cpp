@@ -1,0 +1,94 @@
+#include "controls/FocusScrollArea.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tl58 {
+namespace {
+
+// Around a control that comes into view, as Tab leaves it.
+constexpr int kFocusMargin = 50;
+
+// Keeps from `low` to `high` of the contents in a window `span` wide, or the window within them where it is narrower.
+void KeepBetween(QScrollBar& bar, int low, int high, int span) {
+    const int first = high - span + 1;
+    bar.setValue(std::clamp(bar.value(), std::min(first, low), std::max(first, low)));
+}
+
+bool MovesFocusOrModifies(int key) {
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift || key == Qt::Key_Control ||
+           key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
+
+} // namespace
+
+// However the keys arrive, from within or from outside, the control that takes them comes into view.
+FocusScrollArea::FocusScrollArea()
+    : m_focusChanges(connect(qApp, &QApplication::focusChanged, this, [this] { ShowFocus(); })) {
+    qApp->installEventFilter(this);
+}
+
+// The contents pass the focus on as they are destroyed, after the area has stopped following it.
+FocusScrollArea::~FocusScrollArea() {
+    disconnect(m_focusChanges);
+}
+
+// The margin shrinks where the window has no room for it, so that the part itself comes whole into view.
+void FocusScrollArea::EnsureVisible(const QRect& part, int margin) {
+    const QSize room = (viewport()->size() - part.size()) / 2;
+    const QPoint centre = part.center();
+    ensureVisible(centre.x(), centre.y(), part.width() / 2 + 1 + std::max(0, std::min(margin, room.width())),
+                  part.height() / 2 + 1 + std::max(0, std::min(margin, room.height())));
+}
+
+QRect FocusScrollArea::PlaceOf(const QWidget& child) const {
+    return {child.mapTo(widget(), QPoint()), child.size()};
+}
+
+QRect FocusScrollArea::KeptInView(const QWidget& focus) const {
+    const QRect whole = PlaceOf(focus);
+    const auto* table = qobject_cast<const QAbstractItemView*>(&focus);
+    if (table == nullptr || !table->currentIndex().isValid() || viewport()->rect().contains(QRect({}, whole.size())))
+        return whole;
+    const QRect cell = table->visualRect(table->currentIndex());
+    return {table->viewport()->mapTo(widget(), cell.topLeft()), cell.size()};
+}
+
+const QWidget* FocusScrollArea::FocusInContents() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && widget() != nullptr && widget()->isAncestorOf(focus) ? focus : nullptr;
+}
+
+bool FocusScrollArea::ShowFocus() {
+    const QWidget* focus = FocusInContents();
+    if (focus == nullptr)
+        return false;
+    const QRect kept = KeptInView(*focus);
+    const QPoint before = widget()->pos();
+    if (!QRect(-before, viewport()->size()).contains(kept))
+        EnsureVisible(kept, kFocusMargin);
+    return widget()->pos() != before;
+}
+
+// Whatever a key does, the user sees it done, even where the contents have been scrolled away from the control.
+bool FocusScrollArea::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget() &&
+        !MovesFocusOrModifies(static_cast<QKeyEvent*>(event)->key()) && ShowFocus())
+        viewport()->repaint(); // at once, so that a list which the key scrolls next has its rows to move
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void FocusScrollArea::keyPressEvent(QKeyEvent* event) {
+    QScrollArea::keyPressEvent(event);
+    if (const QWidget* focus = FocusInContents()) {
+        const QRect kept = KeptInView(*focus);
+        KeepBetween(*horizontalScrollBar(), kept.left(), kept.right(), viewport()->width());
+        KeepBetween(*verticalScrollBar(), kept.top(), kept.bottom(), viewport()->height());
+    }
+}
+
+} // namespace tl58

@@ -1,0 +1,37 @@
+// A scroll area that keeps in view the control that has the keys, however they reach it and whatever they do.
+#pragma once
+
+#include <QScrollArea>
+
+namespace tl58 {
+
+class FocusScrollArea : public QScrollArea {
+    Q_OBJECT
+
+public:
+    FocusScrollArea();
+    ~FocusScrollArea() override;
+
+    // Scrolls, as far as the contents reach, to show that part of them with up to `margin` pixels around.
+    void EnsureVisible(const QRect& part, int margin = 0);
+
+protected:
+    // In the coordinates of the contents.
+    QRect PlaceOf(const QWidget& child) const;
+    // What must be in view of the control that has the keys: by default the control itself, or of a table larger
+    // than the window its current cell.
+    virtual QRect KeptInView(const QWidget& focus) const;
+    // The control that has the keys, if it is in the contents.
+    const QWidget* FocusInContents() const;
+    // Brings it into view, where it is not wholly there; whether that scrolled.
+    bool ShowFocus();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A key that the control does not take scrolls the contents, but not the control out of view.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QMetaObject::Connection m_focusChanges;
+};
+
+} // namespace tl58
