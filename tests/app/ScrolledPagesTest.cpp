@@ -73,6 +73,16 @@ protected:
         return openers;
     }
 
+    // The caption of the cell's row, on the cell's line.
+    const QLabel* TitleOf(const QWidget& cell) const {
+        const QString caption = cell.objectName().section('/', 0, 0);
+        for (const QLabel* label : Page().widget()->findChildren<QLabel*>())
+            if (!caption.isEmpty() && label->text() == caption &&
+                std::abs(label->geometry().center().y() - cell.geometry().center().y()) < cell.height() / 2)
+                return label;
+        return nullptr;
+    }
+
     CPopupListBox* OpenList() const {
         auto* list = Page().widget()->findChild<CPopupListBox*>();
         return list != nullptr && list->isVisible() ? list : nullptr;
@@ -111,12 +121,19 @@ TEST_P(ScrolledPages, EveryListThatAPageOpensIsWhollyInViewAndSoIsItsHighlight) 
             Page().horizontalScrollBar()->setValue(0);
             Page().verticalScrollBar()->setValue(0);
             Page().ensureWidgetVisible(opener, 0, 0);
+            const QLabel* title = TitleOf(*opener);
+            const bool titled = title != nullptr && InView(*title);
             QTest::mouseClick(opener, Qt::LeftButton);
             const CPopupListBox* list = OpenList();
             if (list == nullptr)
                 continue;
             ++lists;
             ExpectListInView(*list);
+            // The page moves no further than the list needs.
+            if (titled &&
+                QRect({}, Page().viewport()->size()).contains(QRect({}, (PlaceOf(*title) | list->geometry()).size()))) {
+                EXPECT_TRUE(InView(*title)) << opener->objectName().toStdString();
+            }
             for (const Qt::Key key : keys) {
                 if (OpenList() == nullptr)
                     break; // it has stored the entry

@@ -67,12 +67,13 @@ void ShowPopupList(CPopupListBox& list, QRect place, const QString& currentText,
     list.setGeometry({QPoint(std::clamp(x, 0, room.width()), std::clamp(place.y(), 0, room.height())), size});
     list.raise();
     list.show();
+    // Before it has the keys, so that the page moves no further than the list needs.
+    if (page != nullptr)
+        page->EnsureVisible(list.geometry());
 
     const QList<QListWidgetItem*> matches = list.findItems(currentText, Qt::MatchExactly);
     list.setCurrentItem(matches.isEmpty() ? list.item(0) : matches.first());
     list.setFocus();
-    if (page != nullptr)
-        page->EnsureVisible(list.geometry());
 }
 
 } // namespace tl58
