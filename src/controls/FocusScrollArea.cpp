@@ -19,7 +19,7 @@ void KeepBetween(QScrollBar& bar, int low, int high, int span) {
     bar.setValue(std::clamp(bar.value(), std::min(first, low), std::max(first, low)));
 }
 
-bool MovesFocusOrModifies(int key) {
+bool MovesFocusOrIsModifier(int key) {
     return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift || key == Qt::Key_Control ||
            key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr;
 }
@@ -77,7 +77,7 @@ bool FocusScrollArea::ShowFocus() {
 // Whatever a key does, the user sees it done, even where the contents have been scrolled away from the control.
 bool FocusScrollArea::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget() &&
-        !MovesFocusOrModifies(static_cast<QKeyEvent*>(event)->key()) && ShowFocus())
+        !MovesFocusOrIsModifier(static_cast<QKeyEvent*>(event)->key()) && ShowFocus())
         viewport()->repaint(); // at once, so that a list which the key scrolls next has its rows to move
     return QScrollArea::eventFilter(watched, event);
 }

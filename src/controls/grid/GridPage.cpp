@@ -141,8 +141,7 @@ void GridPage::MoveFocus(const QWidget* from, bool forward) {
     for (int distance = 1; distance <= count; ++distance) {
         QWidget* stop = m_tabOrder[(start + (forward ? distance : count - distance)) % count];
         if (stop->isEnabled() && !stop->isHidden()) {
-            stop->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            ensureWidgetVisible(stop);
+            stop->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason); // which brings it into view
             return;
         }
     }
