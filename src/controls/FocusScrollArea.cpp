@@ -26,10 +26,16 @@ bool MovesFocusOrIsModifier(int key) {
 
 } // namespace
 
-// However the keys arrive, from within or from outside, the control that takes them comes into view.
+// However the keys arrive, from within or from outside, the control that takes them comes into view; but while a
+// mouse button is down nothing moves under the pointer, so that the release lands on what was pressed.
 FocusScrollArea::FocusScrollArea()
-    : m_focusChanges(connect(qApp, &QApplication::focusChanged, this, [this] { ShowFocus(); })) {
+    : m_focusChanges(connect(qApp, &QApplication::focusChanged, this, [this] {
+          if (QApplication::mouseButtons() == Qt::NoButton)
+              ShowFocus();
+      })) {
     qApp->installEventFilter(this);
+    m_afterClick.setSingleShot(true);
+    connect(&m_afterClick, &QTimer::timeout, this, &FocusScrollArea::ShowFocus);
 }
 
 // The contents pass the focus on as they are destroyed, after the area has stopped following it.
@@ -75,10 +81,25 @@ bool FocusScrollArea::ShowFocus() {
 }
 
 // Whatever a key does, the user sees it done, even where the contents have been scrolled away from the control.
+// A click on the control brings it into view once the time for a second click has passed, so that the second click
+// of a double click lands where the first did; a click on anything else leaves the contents where they are.
 bool FocusScrollArea::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget() &&
-        !MovesFocusOrIsModifier(static_cast<QKeyEvent*>(event)->key()) && ShowFocus())
-        viewport()->repaint(); // at once, so that a list which the key scrolls next has its rows to move
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (watched == QApplication::focusWidget() && !MovesFocusOrIsModifier(static_cast<QKeyEvent*>(event)->key()) &&
+            ShowFocus())
+            viewport()->repaint(); // at once, so that a list which the key scrolls next has its rows to move
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: m_afterClick.stop(); break;
+    case QEvent::MouseButtonRelease:
+        if (const QWidget* focus = FocusInContents();
+            focus != nullptr && watched->isWidgetType() &&
+            (watched == focus || focus->isAncestorOf(static_cast<QWidget*>(watched))))
+            m_afterClick.start(QApplication::doubleClickInterval());
+        break;
+    default: break;
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 

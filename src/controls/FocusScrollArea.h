@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QScrollArea>
+#include <QTimer>
 
 namespace tl58 {
 
@@ -32,6 +33,8 @@ protected:
 
 private:
     QMetaObject::Connection m_focusChanges;
+    // A click leaves the contents where they are; this shows the control that has the keys once it is done.
+    QTimer m_afterClick;
 };
 
 } // namespace tl58

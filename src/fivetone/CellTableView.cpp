@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "workspace/Workspace.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -163,8 +164,11 @@ void CellTableView::mousePressEvent(QMouseEvent* event) {
         QTableWidget::mousePressEvent(event);
 }
 
+// Not while the mouse is at work, which must find the cell it pressed where it was; the scroll area shows it after.
 void CellTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableWidget::currentChanged(current, previous);
+    if (QApplication::mouseButtons() != Qt::NoButton)
+        return;
     QWidget* holder = parentWidget();
     while (holder != nullptr && qobject_cast<QScrollArea*>(holder) == nullptr)
         holder = holder->parentWidget();

@@ -9,11 +9,16 @@
 #include "support/MainWindowFixture.h"
 
 #include <QAbstractItemView>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTimer>
 
 namespace tl58 {
 namespace {
@@ -41,24 +46,72 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Every tab, and the sub-pages of an LTR and a conventional zone.
+    // Every tab, and the sub-pages of an LTR and a conventional zone, by number.
+    static int PageCount() { return std::ssize(PageTable()) + static_cast<int>(ZoneSubPage::ConvGroupAdvanced) + 1; }
+
+    // Shows it anew, at its first columns; its name, unless the radio has no such page.
+    std::optional<std::string> ShowPage(int page) {
+        const auto tabs = static_cast<int>(std::ssize(PageTable()));
+        Work.Memory().FirstZone = Work.Memory().FirstChannel = Work.Memory().FirstRepeater = 0;
+        if (page < tabs) {
+            const std::string_view tab = PageTable()[page].Tab;
+            Window->Tabs().SelectTab(tab);
+            QCoreApplication::processEvents(); // which lays the page out
+            if (Window->Tabs().SelectedTab() != tab || tab == "Zone")
+                return std::nullopt;
+            return std::string(tab);
+        }
+        const int subPage = page - tabs;
+        Work.Memory().SubPage = static_cast<ZoneSubPage>(subPage);
+        Work.Memory().Zone = subPage >= static_cast<int>(ZoneSubPage::ConvGroupBasic) ? 1 : 0;
+        Window->Tabs().SelectTab("Zone");
+        Window->Tabs().ShowTabPage();
+        QCoreApplication::processEvents();
+        return QString("Zone sub-page %1").arg(subPage).toStdString();
+    }
+
     template <typename Visit>
     void ForEachPage(Visit visit) {
-        for (const PageEntry& entry : PageTable()) {
-            Window->Tabs().SelectTab(entry.Tab);
-            QCoreApplication::processEvents(); // which lays the page out
-            if (Window->Tabs().SelectedTab() == entry.Tab && entry.Tab != "Zone")
-                visit(std::string(entry.Tab));
-        }
-        for (int subPage = 0; subPage <= static_cast<int>(ZoneSubPage::ConvGroupAdvanced); ++subPage) {
-            Work.Memory().SubPage = static_cast<ZoneSubPage>(subPage);
-            Work.Memory().Zone = subPage >= static_cast<int>(ZoneSubPage::ConvGroupBasic) ? 1 : 0;
-            Window->Tabs().SelectTab("Zone");
-            Window->Tabs().ShowTabPage();
-            QCoreApplication::processEvents();
-            visit(QString("Zone sub-page %1").arg(subPage).toStdString());
-        }
+        for (int page = 0; page < PageCount(); ++page)
+            if (const std::optional<std::string> name = ShowPage(page))
+                visit(*name);
     }
+
+    // What the user can click on the page: the controls that take the focus by a click, but not their parts.
+    std::vector<QWidget*> Clickable() const {
+        std::vector<QWidget*> found;
+        const auto takesClicks = [](const QWidget& widget) {
+            return (widget.focusPolicy() & Qt::ClickFocus) != 0 && widget.isVisible() && widget.isEnabled();
+        };
+        for (QWidget* widget : Page().widget()->findChildren<QWidget*>()) {
+            bool isPart = false;
+            for (const QWidget* holder = widget->parentWidget(); holder != Page().widget();
+                 holder = holder->parentWidget())
+                isPart = isPart || takesClicks(*holder);
+            if (takesClicks(*widget) && !isPart && qobject_cast<CPopupListBox*>(widget) == nullptr)
+                found.push_back(widget);
+        }
+        return found;
+    }
+
+    // Where the window system puts a click: the press goes to what is under the pointer, and the release to what
+    // took the press, wherever that is by then. Whether the page stayed where it was while the button was down.
+    bool ClickThroughWindow(QPoint inBody, bool twice = false) const {
+        const QPoint before = Page().widget()->pos();
+        const QPoint at = Page().widget()->mapTo(&*Window, inBody);
+        if (twice) {
+            QTest::mouseDClick(Window->windowHandle(), Qt::LeftButton, {}, at);
+        } else {
+            QTest::mousePress(Window->windowHandle(), Qt::LeftButton, {}, at);
+            const bool stayed = Page().widget()->pos() == before;
+            QTest::mouseRelease(Window->windowHandle(), Qt::LeftButton, {}, at);
+            return stayed;
+        }
+        return Page().widget()->pos() == before;
+    }
+
+    // Until the time for the second click of a double click has passed.
+    static void WaitForTheClickToEnd() { QTest::qWait(QApplication::doubleClickInterval() + 50); }
 
     // What opens a list: the cells that have one, or the buttons of the Key Assignment page.
     std::vector<QWidget*> Openers() const {
@@ -243,6 +296,7 @@ TEST_P(ScrolledPages, TheFirstCellOfARowKeepsItsTitleInView) {
         Work.Memory().FirstZone = firstZone;
         Window->Tabs().SelectTab("Zone");
         Window->Tabs().ShowTabPage();
+        QCoreApplication::processEvents(); // which lays the page out
         auto* cell = Page().widget()->findChild<QWidget*>(name);
         ASSERT_NE(cell, nullptr);
         const QList<QLabel*> labels = Page().widget()->findChildren<QLabel*>();
@@ -250,11 +304,14 @@ TEST_P(ScrolledPages, TheFirstCellOfARowKeepsItsTitleInView) {
         ASSERT_NE(title, labels.end());
 
         // The focus arrives after the page has scrolled sideways: by a click on an edit, which a list cell opens.
+        // The title comes once the click is done.
         Page().horizontalScrollBar()->setValue(PlaceOf(*cell).left());
-        if (qobject_cast<QLineEdit*>(cell) != nullptr)
-            QTest::mouseClick(cell, Qt::LeftButton);
-        else
+        if (qobject_cast<QLineEdit*>(cell) != nullptr) {
+            EXPECT_TRUE(ClickThroughWindow(PlaceOf(*cell).center()));
+            WaitForTheClickToEnd();
+        } else {
             cell->setFocus(Qt::OtherFocusReason);
+        }
         EXPECT_TRUE(InView(*cell) && InView(**title));
 
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_End,
@@ -264,6 +321,145 @@ TEST_P(ScrolledPages, TheFirstCellOfARowKeepsItsTitleInView) {
             EXPECT_TRUE(InView(*cell) && InView(**title)) << "after key " << key;
         }
     }
+}
+
+// At an edge of the window, a click on the part of a control in view acts on it as on the whole: the page stays where
+// it is while the button is down, unless the press opens a list, and a button then does its work. The page is scrolled
+// to its top, its end and half way, each way.
+TEST_P(ScrolledPages, AClickOnThePartOfAControlInViewActsOnIt) {
+    int clicks = 0;
+    for (int page = 0; page < PageCount(); ++page) {
+        const std::optional<std::string> name = ShowPage(page);
+        if (!name)
+            continue;
+        SCOPED_TRACE(*name);
+        for (int step = 0; step < 9; ++step) {
+            const auto scroll = [this, step] {
+                QScrollBar& across = *Page().horizontalScrollBar();
+                QScrollBar& down = *Page().verticalScrollBar();
+                across.setValue(across.maximum() * (step % 3) / 2);
+                down.setValue(down.maximum() * (step / 3) / 2);
+            };
+            scroll();
+            std::vector<int> cut;
+            for (int index = 0; const QWidget* control : Clickable()) {
+                const QRect part = Shown() & PlaceOf(*control);
+                if (part.width() > 4 && part.height() > 4 && part != PlaceOf(*control))
+                    cut.push_back(index);
+                ++index;
+            }
+            for (const int index : cut) {
+                const QPointer<CScrollPage> shown = &Page();
+                const ZoneSubPage subPage = Work.Memory().SubPage;
+                scroll();
+                QWidget& control = *Clickable().at(index);
+                SCOPED_TRACE(testing::Message() << control.metaObject()->className() << " "
+                                                << control.objectName().toStdString() << " at step " << step);
+                const QRect part = Shown() & PlaceOf(control);
+                auto* button = qobject_cast<QAbstractButton*>(&control);
+                std::optional<QSignalSpy> clicked;
+                if (button != nullptr)
+                    clicked.emplace(button, &QAbstractButton::clicked);
+                const RadioData before = Work.Data();
+                QTimer closer; // of a dialog that the click opens
+                QObject::connect(&closer, &QTimer::timeout, [] {
+                    if (QWidget* dialog = QApplication::activeModalWidget())
+                        dialog->close();
+                });
+                closer.start(10);
+                const bool stayed = ClickThroughWindow(part.center());
+                closer.stop();
+                const bool opened = OpenList() != nullptr || QApplication::activePopupWidget() != nullptr;
+                EXPECT_TRUE(stayed || opened) << "the page moved under the pointer";
+                if (clicked) {
+                    EXPECT_EQ(clicked->count(), 1) << "the click is lost";
+                }
+                ++clicks;
+
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    popup->close();
+                Work.Edit() = before;
+                QCoreApplication::processEvents();
+                if (shown.isNull() || &Page() != shown || Work.Memory().SubPage != subPage)
+                    ShowPage(page);
+                else
+                    Page().FillControls();
+            }
+        }
+    }
+    EXPECT_GT(clicks, 100);
+}
+
+// A click on what takes no keys, a row's title say, moves nothing, even with the control that has them out of view.
+TEST_P(ScrolledPages, AClickBesideTheControlThatHasTheKeysLeavesThePageWhereItIs) {
+    int clicks = 0;
+    ForEachPage([&](const std::string& page) {
+        SCOPED_TRACE(page);
+        const std::vector<QWidget*> controls = Clickable();
+        ASSERT_FALSE(controls.empty());
+        QWidget* focus = controls.front();
+        focus->setFocus(Qt::TabFocusReason);
+        for (QScrollBar* bar : {Page().horizontalScrollBar(), Page().verticalScrollBar()})
+            bar->setValue(bar->value() == 0 ? bar->maximum() : 0);
+        if (InView(*focus))
+            return;
+        const QList<QLabel*> labels = Page().widget()->findChildren<QLabel*>();
+        const auto title = std::ranges::find_if(labels, [this](const QLabel* label) {
+            return label->isVisible() && !label->text().isEmpty() && InView(*label);
+        });
+        if (title == labels.end())
+            return;
+        const QPoint before = Page().widget()->pos();
+        ClickThroughWindow(PlaceOf(**title).center());
+        WaitForTheClickToEnd();
+        EXPECT_EQ(Page().widget()->pos(), before) << (*title)->text().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+        ++clicks;
+    });
+    EXPECT_GT(clicks, 5);
+}
+
+// The 5-Tone table is larger than the window. A click on a cell in view, and a double click, act on that cell where
+// it stands; one on a cell at the window's edge brings it into view once the click is done.
+TEST_P(ScrolledPages, AClickOnAFiveToneCellLeavesItUnderThePointer) {
+    Window->Tabs().SelectTab("5-Tone");
+    QCoreApplication::processEvents();
+    auto& table = *Page().widget()->findChild<QTableWidget*>();
+    const auto placeOf = [&](int row) {
+        const QRect cell = table.visualItemRect(table.item(row, table.columnCount() - 1));
+        return QRect(table.viewport()->mapTo(Page().widget(), cell.topLeft()), cell.size());
+    };
+    for (const bool twice : {false, true}) {
+        // The keys elsewhere, and the page turned down by the wheel.
+        Window->Tabs().setFocus();
+        table.setCurrentIndex({});
+        Page().verticalScrollBar()->setValue(3 * Page().verticalScrollBar()->singleStep());
+        int clicked = 0;
+        for (int row = table.rowCount() - 1; row >= 0; --row) {
+            if (!Shown().contains(placeOf(row)))
+                continue;
+            SCOPED_TRACE(testing::Message() << "row " << row << (twice ? ", double click" : ""));
+            EXPECT_TRUE(ClickThroughWindow(placeOf(row).center(), twice)) << "the page moved under the pointer";
+            EXPECT_EQ(table.currentRow(), row);
+            EXPECT_EQ(table.findChild<QLineEdit*>() != nullptr, twice) << "an editor opens";
+            if (twice)
+                Key(Qt::Key_Escape);
+            WaitForTheClickToEnd();
+            EXPECT_TRUE(Shown().contains(placeOf(row))) << "the page moved after the click";
+            if (++clicked == 3)
+                break;
+        }
+        EXPECT_EQ(clicked, 3);
+    }
+
+    // Cut by the window's lower edge.
+    const int row = table.rowCount() - 1;
+    Page().verticalScrollBar()->setValue(placeOf(row).top() + placeOf(row).height() / 2 - Page().viewport()->height());
+    ASSERT_TRUE(Shown().intersects(placeOf(row)) && !Shown().contains(placeOf(row)));
+    EXPECT_TRUE(ClickThroughWindow((Shown() & placeOf(row)).center()));
+    EXPECT_EQ(table.currentRow(), row);
+    WaitForTheClickToEnd();
+    EXPECT_TRUE(Shown().contains(placeOf(row)));
 }
 
 // A sub-page gives the keys to its first cell before it is laid out.
