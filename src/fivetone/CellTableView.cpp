@@ -198,8 +198,15 @@ void CellTableView::Activate(const QModelIndex& index) {
 
 void CellTableView::Change(const QModelIndex& index, const QString& typed) {
     RadioData next = m_workspace.Data();
-    if (const Refusal refusal = m_table.Change(next, CellOf(index), FromQt(typed)))
-        return m_workspace.Desk().ShowMessage(ToQt(*refusal));
+    if (const Refusal refusal = m_table.Change(next, CellOf(index), FromQt(typed))) {
+        m_workspace.Desk().ShowMessage(ToQt(*refusal));
+        // The message took the keys and the editor went meanwhile: they come back to the refused cell, so that the
+        // user can type again at once.
+        setCurrentIndex(index);
+        if (isVisible())
+            setFocus(Qt::OtherFocusReason);
+        return;
+    }
     m_workspace.Edit() = next;
     FillCells();
 }

@@ -6,12 +6,14 @@
 #include "support/FormDriver.h"
 #include "support/SavedChanges.h"
 #include "support/ScriptedDesktop.h"
+#include "support/ShownWindow.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -258,6 +260,31 @@ TEST_P(FiveTonePageTest, StoresNothingThatIsRefusedCancelledOrNotTyped) {
         EXPECT_EQ(Shown(Page, row, 5), before);
         EXPECT_FALSE(Work.DataModified());
     }
+}
+
+// So that the user can type again at once.
+TEST_P(FiveTonePageTest, AfterARefusalTheKeysAreBackOnTheRefusedCell) {
+    // In a window whose first control is another, as the main window's tab strip is.
+    ShownWindow window;
+    window.layout()->addWidget(&Page);
+    Page.show();
+    const auto leave = qScopeGuard([this] { Page.setParent(nullptr); });
+    Desk.MessagesTakeTheKeys = true;
+    auto& table = *Page.findChild<QTableWidget*>();
+    const std::pair<int, QString> cases[] = {{1, "2000"}, {kToneCount, "300"}, {kPeriodRow, "200"}, {kGapRow, "5"}};
+    for (const auto& [row, value] : cases) {
+        SCOPED_TRACE(row);
+        Type(Page, row, kUserColumn, "5000\r");
+        EXPECT_EQ(std::exchange(Desk.Messages, {}).size(), 1);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_EQ(QApplication::focusWidget(), &table);
+        EXPECT_EQ(table.currentRow() + 1, row);
+        EXPECT_EQ(table.currentColumn() + 1, kUserColumn);
+        Press(value + "\r");
+        EXPECT_EQ(Shown(Page, row, kUserColumn).trimmed(), value);
+    }
+    EXPECT_TRUE(Desk.Messages.isEmpty());
 }
 
 TEST_P(FiveTonePageTest, EditsAnEncodeEntry) {

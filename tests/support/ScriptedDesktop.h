@@ -3,7 +3,12 @@
 
 #include "platform/Desktop.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPrinter>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <ostream>
@@ -26,7 +31,21 @@ struct ScriptedDesktop : Desktop {
     using Desktop::ShowMessage;
 
     void Beep() override { ++Beeps; }
-    void ShowMessage(const QString& text, const QString& /*caption*/) override { Messages << text; }
+    // As a real message does, it takes the keys while it is up. The window that had them gets them back only later,
+    // when the window manager activates it again.
+    bool MessagesTakeTheKeys = false;
+
+    void ShowMessage(const QString& text, const QString& /*caption*/) override {
+        Messages << text;
+        if (!MessagesTakeTheKeys)
+            return;
+        QDialog box;
+        QTimer::singleShot(0, &box, [&box] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            box.close();
+        });
+        box.exec();
+    }
     Answer Ask(const QString& question) override {
         Questions << question;
         return Next(Answers).value_or(Answer::Cancel);
