@@ -10,9 +10,6 @@
 namespace tl58 {
 namespace {
 
-// Around a control that comes into view, as Tab leaves it.
-constexpr int kFocusMargin = 50;
-
 // Keeps from `low` to `high` of the contents in a window `span` wide, or the window within them where it is narrower.
 void KeepBetween(QScrollBar& bar, int low, int high, int span) {
     const int first = high - span + 1;
@@ -35,7 +32,7 @@ FocusScrollArea::FocusScrollArea()
       })) {
     qApp->installEventFilter(this);
     m_afterClick.setSingleShot(true);
-    connect(&m_afterClick, &QTimer::timeout, this, &FocusScrollArea::ShowFocus);
+    connect(&m_afterClick, &QTimer::timeout, this, [this] { ShowFocus(0); }); // no further than the click needs
 }
 
 // The contents pass the focus on as they are destroyed, after the area has stopped following it.
@@ -69,14 +66,14 @@ const QWidget* FocusScrollArea::FocusInContents() const {
     return focus != nullptr && widget() != nullptr && widget()->isAncestorOf(focus) ? focus : nullptr;
 }
 
-bool FocusScrollArea::ShowFocus() {
+bool FocusScrollArea::ShowFocus(int margin) {
     const QWidget* focus = FocusInContents();
     if (focus == nullptr)
         return false;
     const QRect kept = KeptInView(*focus);
     const QPoint before = widget()->pos();
     if (!QRect(-before, viewport()->size()).contains(kept))
-        EnsureVisible(kept, kFocusMargin);
+        EnsureVisible(kept, margin);
     return widget()->pos() != before;
 }
 

@@ -17,6 +17,8 @@ public:
     void EnsureVisible(const QRect& part, int margin = 0);
 
 protected:
+    static constexpr int kFocusMargin = 50; // around a control that comes into view, as Tab leaves it
+
     // In the coordinates of the contents.
     QRect PlaceOf(const QWidget& child) const;
     // What must be in view of the control that has the keys: by default the control itself, or of a table larger
@@ -24,8 +26,8 @@ protected:
     virtual QRect KeptInView(const QWidget& focus) const;
     // The control that has the keys, if it is in the contents.
     const QWidget* FocusInContents() const;
-    // Brings it into view, where it is not wholly there; whether that scrolled.
-    bool ShowFocus();
+    // Brings it into view, where it is not wholly there, with up to `margin` pixels around; whether that scrolled.
+    bool ShowFocus(int margin = kFocusMargin);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A key that the control does not take scrolls the contents, but not the control out of view.

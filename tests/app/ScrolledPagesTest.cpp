@@ -460,6 +460,7 @@ TEST_P(ScrolledPages, AClickOnAFiveToneCellLeavesItUnderThePointer) {
     EXPECT_EQ(table.currentRow(), row);
     WaitForTheClickToEnd();
     EXPECT_TRUE(Shown().contains(placeOf(row)));
+    EXPECT_EQ(placeOf(row).bottom(), Shown().bottom()) << "the page moved further than the cell needs";
 }
 
 // A sub-page gives the keys to its first cell before it is laid out.
