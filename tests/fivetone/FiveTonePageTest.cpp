@@ -239,6 +239,26 @@ TEST_P(FiveTonePageTest, EachDialogFitsTheScreenWithItsButtonsInView) {
                         view->visualItemRect(view->currentItem()).size()};
                 EXPECT_TRUE(area.viewport()->rect().contains(kept)) << focus->accessibleName().toStdString();
             }
+            // A click on the part in view of a control that the window's edge cuts acts where it stands.
+            for (QWidget* control : area.widget()->findChildren<QWidget*>()) {
+                if ((control->focusPolicy() & Qt::ClickFocus) == 0 || !control->isVisible())
+                    continue;
+                // A third of it in view at the window's lower and right edges, where they cut the contents.
+                const QRect place(control->mapTo(area.widget(), QPoint()), control->size());
+                area.horizontalScrollBar()->setValue(place.left() + place.width() / 3 - area.viewport()->width());
+                area.verticalScrollBar()->setValue(place.top() + place.height() / 3 - area.viewport()->height());
+                const QRect part = QRect(-area.widget()->pos(), area.viewport()->size()) & place;
+                if (part.width() < 4 || part.height() < 4 || part == place)
+                    continue;
+                SCOPED_TRACE(control->accessibleName().toStdString());
+                const QPoint before = area.widget()->pos();
+                const QPoint at = area.widget()->mapTo(&dialog, part.center());
+                QTest::mousePress(dialog.windowHandle(), Qt::LeftButton, {}, at);
+                EXPECT_EQ(area.widget()->pos(), before) << "the contents moved under the pointer";
+                QTest::mouseRelease(dialog.windowHandle(), Qt::LeftButton, {}, at);
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    popup->close();
+            }
         });
     }
 }
