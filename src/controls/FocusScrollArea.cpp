@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace tl58 {
 namespace {
@@ -29,10 +30,16 @@ FocusScrollArea::FocusScrollArea()
     : m_focusChanges(connect(qApp, &QApplication::focusChanged, this, [this] {
           if (QApplication::mouseButtons() == Qt::NoButton)
               ShowFocus();
+          else
+              m_movedByClick = true;
       })) {
     qApp->installEventFilter(this);
     m_afterClick.setSingleShot(true);
-    connect(&m_afterClick, &QTimer::timeout, this, [this] { ShowFocus(0); }); // no further than the click needs
+    // No further than the click needs, and not under a list that the click has opened, which would be left behind.
+    connect(&m_afterClick, &QTimer::timeout, this, [this] {
+        if (QApplication::activePopupWidget() == nullptr)
+            ShowFocus(0);
+    });
 }
 
 // The contents pass the focus on as they are destroyed, after the area has stopped following it.
@@ -78,8 +85,9 @@ bool FocusScrollArea::ShowFocus(int margin) {
 }
 
 // Whatever a key does, the user sees it done, even where the contents have been scrolled away from the control.
-// A click on the control brings it into view once the time for a second click has passed, so that the second click
-// of a double click lands where the first did; a click on anything else leaves the contents where they are.
+// A click that gives the keys to a control, or that is on the control which has them, brings it into view once the
+// time for a second click has passed, so that the second click of a double click lands where the first did; a click
+// on anything else leaves the contents where they are.
 bool FocusScrollArea::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -91,8 +99,9 @@ bool FocusScrollArea::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick: m_afterClick.stop(); break;
     case QEvent::MouseButtonRelease:
         if (const QWidget* focus = FocusInContents();
-            focus != nullptr && watched->isWidgetType() &&
-            (watched == focus || focus->isAncestorOf(static_cast<QWidget*>(watched))))
+            std::exchange(m_movedByClick, false) ||
+            (focus != nullptr && watched->isWidgetType() &&
+             (watched == focus || focus->isAncestorOf(static_cast<QWidget*>(watched)))))
             m_afterClick.start(QApplication::doubleClickInterval());
         break;
     default: break;

@@ -37,6 +37,7 @@ private:
     QMetaObject::Connection m_focusChanges;
     // A click leaves the contents where they are; this shows the control that has the keys once it is done.
     QTimer m_afterClick;
+    bool m_movedByClick = false; // the keys, while a mouse button was down
 };
 
 } // namespace tl58

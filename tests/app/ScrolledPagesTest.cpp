@@ -419,6 +419,27 @@ TEST_P(ScrolledPages, AClickBesideTheControlThatHasTheKeysLeavesThePageWhereItIs
     EXPECT_GT(clicks, 5);
 }
 
+// After a choice, the keys move to the next key, here the first: made by a double click, it comes into view once the
+// click is done.
+TEST_P(ScrolledPages, AChoiceByADoubleClickBringsTheNextKeyIntoView) {
+    Window->Tabs().SelectTab("Key Assignment");
+    QCoreApplication::processEvents();
+    const QList<QPushButton*> buttons = Page().widget()->findChildren<QPushButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    Page().ensureWidgetVisible(buttons.back());
+    ClickThroughWindow(PlaceOf(*buttons.back()).center());
+    const CPopupListBox* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    WaitForTheClickToEnd();
+
+    const QRect entry = list->visualItemRect(list->item(2));
+    ClickThroughWindow(list->viewport()->mapTo(Page().widget(), entry.center()), /*twice=*/true);
+    EXPECT_EQ(OpenList(), nullptr) << "nothing was chosen";
+    ASSERT_EQ(QApplication::focusWidget(), buttons.front());
+    WaitForTheClickToEnd();
+    EXPECT_TRUE(InView(*buttons.front()));
+}
+
 // The 5-Tone table is larger than the window. A click on a cell in view, and a double click, act on that cell where
 // it stands; one on a cell at the window's edge brings it into view once the click is done.
 TEST_P(ScrolledPages, AClickOnAFiveToneCellLeavesItUnderThePointer) {
