@@ -126,6 +126,16 @@ protected:
         return openers;
     }
 
+    // The buttons of the Key Assignment page, from the first key, with the page scrolled to show the last.
+    QList<QPushButton*> KeyButtonsWithTheLastInView() {
+        Window->Tabs().SelectTab("Key Assignment");
+        QCoreApplication::processEvents();
+        const QList<QPushButton*> buttons = Page().widget()->findChildren<QPushButton*>();
+        if (!buttons.isEmpty())
+            Page().ensureWidgetVisible(buttons.back());
+        return buttons;
+    }
+
     // The caption of the cell's row, on the cell's line.
     const QLabel* TitleOf(const QWidget& cell) const {
         const QString caption = cell.objectName().section('/', 0, 0);
@@ -243,11 +253,8 @@ TEST_P(ScrolledPages, AKeyLeavesTheControlThatHasItInView) {
 
 // The page scrolls back to the list, and the list then scrolls its rows: on the screen, every row is drawn.
 TEST_P(ScrolledPages, AListThatAKeyBringsBackIntoViewIsDrawnWhole) {
-    Window->Tabs().SelectTab("Key Assignment");
-    QCoreApplication::processEvents();
-    const QList<QPushButton*> buttons = Page().widget()->findChildren<QPushButton*>();
+    const QList<QPushButton*> buttons = KeyButtonsWithTheLastInView();
     ASSERT_FALSE(buttons.isEmpty());
-    Page().ensureWidgetVisible(buttons.back());
     QTest::mouseClick(buttons.back(), Qt::LeftButton); // the lowest
     CPopupListBox* list = OpenList();
     ASSERT_NE(list, nullptr);
@@ -422,11 +429,8 @@ TEST_P(ScrolledPages, AClickBesideTheControlThatHasTheKeysLeavesThePageWhereItIs
 // After a choice, the keys move to the next key, here the first: made by a double click, it comes into view once the
 // click is done.
 TEST_P(ScrolledPages, AChoiceByADoubleClickBringsTheNextKeyIntoView) {
-    Window->Tabs().SelectTab("Key Assignment");
-    QCoreApplication::processEvents();
-    const QList<QPushButton*> buttons = Page().widget()->findChildren<QPushButton*>();
+    const QList<QPushButton*> buttons = KeyButtonsWithTheLastInView();
     ASSERT_FALSE(buttons.isEmpty());
-    Page().ensureWidgetVisible(buttons.back());
     ClickThroughWindow(PlaceOf(*buttons.back()).center());
     const CPopupListBox* list = OpenList();
     ASSERT_NE(list, nullptr);
