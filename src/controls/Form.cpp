@@ -4,6 +4,7 @@
 #include "controls/CodeEdits.h"
 #include "controls/ComboBoxes.h"
 #include "controls/NumberEdit.h"
+#include "controls/Refusals.h"
 #include "platform/Font.h"
 #include "platform/Text.h"
 #include "workspace/Workspace.h"
@@ -213,7 +214,7 @@ void Form::StoreNumber(FilteredEdit& field, const FormEdit& edit) {
     field.setText(ToQt(edit.Text(m_workspace.Data())));
     Fill(Refill::Changed);
     if (refusal && !refusal->empty())
-        m_workspace.Desk().ShowMessage(ToQt(*refusal));
+        ShowRefusal(m_workspace.Desk(), field, ToQt(*refusal));
 }
 
 void Form::FillControls() {

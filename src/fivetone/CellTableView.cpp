@@ -2,6 +2,7 @@
 
 #include "controls/FilterEdit.h"
 #include "controls/Keys.h"
+#include "controls/Refusals.h"
 #include "controls/grid/LinkLabel.h"
 #include "platform/Text.h"
 #include "workspace/Workspace.h"
@@ -11,6 +12,8 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
+
+#include <utility>
 
 namespace tl58 {
 namespace {
@@ -185,6 +188,11 @@ void CellTableView::currentChanged(const QModelIndex& current, const QModelIndex
     area.ensureVisible(cell.center().x(), cell.center().y(), cell.width() / 2 + 1, cell.height() / 2 + 1);
 }
 
+// Tab or Shift+Tab out of a refused entry stays on its cell.
+void CellTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableWidget::closeEditor(editor, std::exchange(m_refused, false) ? QAbstractItemDelegate::NoHint : hint);
+}
+
 CellKind CellTableView::KindOf(const QModelIndex& index) const {
     return m_table.Kind(m_workspace.Data(), CellOf(index));
 }
@@ -199,9 +207,10 @@ void CellTableView::Activate(const QModelIndex& index) {
 void CellTableView::Change(const QModelIndex& index, const QString& typed) {
     RadioData next = m_workspace.Data();
     if (const Refusal refusal = m_table.Change(next, CellOf(index), FromQt(typed))) {
-        m_workspace.Desk().ShowMessage(ToQt(*refusal));
+        m_refused = true;
+        ShowRefusal(m_workspace.Desk(), *this, ToQt(*refusal));
         // The message took the keys and the editor went meanwhile: they come back to the refused cell, so that the
-        // user can type again at once.
+        // user can type again at once, also after a command that stored what was typed.
         setCurrentIndex(index);
         if (isVisible())
             setFocus(Qt::OtherFocusReason);

@@ -24,6 +24,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // The table is shown whole, so the scroll area around it brings the current cell into view.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     class Delegate;
@@ -35,6 +36,7 @@ private:
 
     Workspace& m_workspace;
     CellTable m_table;
+    bool m_refused = false; // what the editor that is closing held
 };
 
 } // namespace tl58

@@ -1,11 +1,15 @@
 #include "pages/options/MobileSpecialPage.h"
 
+#include "support/ByHand.h"
 #include "support/FormDriver.h"
 #include "support/FullRadio.h"
 #include "support/SavedChanges.h"
 #include "support/ScriptedDesktop.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tl58 {
 namespace {
@@ -49,6 +53,39 @@ TEST_F(MobileSpecialPageTest, TheGroupSwitchHoldsGroupsOfItsZoneOnly) {
     Driver.Pick(table + "Zone", "Zone  3");
     EXPECT_EQ(Driver.Text(table + "Position 1"), "None");
     EXPECT_EQ(Saved.Take(), (Changes{{0x2DB, 2}, {0x2DC, 0xFF}, {0x2EB, 0xFF}}));
+}
+
+// However the field is left, what the user types after the message goes into it again, and nothing else changes.
+TEST_F(MobileSpecialPageTest, AfterARefusalTheKeysAreBackInTheFieldByHand) {
+    SKIP_UNLESS_BY_HAND();
+    Desk.MessagesTakeTheKeys = true;
+    auto& mic = Driver.Cell<QLineEdit>("Miscellaneous/Ext. Mic Sense");
+    const auto clickOn = [&](const QString& name) {
+        return [this, name] { ByHand::Click(Driver.Cell(name), Driver.Cell(name).rect().center()); };
+    };
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"Tab", [] { ByHand::Keys({"Tab"}); }},
+        {"Shift+Tab", [] { ByHand::Keys({"shift+Tab"}); }},
+        {"Return", [] { ByHand::Keys({"Return"}); }},
+        {"a click on the next field", clickOn("Miscellaneous/AF Minimum Volume")},
+        {"a click on a list", clickOn("DSUB-15 Group Switch Table/Zone")},
+    };
+    int value = 100;
+    for (const auto& [way, leave] : leavings) {
+        SCOPED_TRACE(way);
+        const QString before = mic.text();
+        ByHand::Click(mic, mic.rect().center());
+        ByHand::Type("300");
+        leave();
+        EXPECT_EQ(std::exchange(Desk.Messages, {}), QStringList{"Please enter a value from 0 to 255."});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mic.hasFocus(); }));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(mic.selectedText(), before);
+
+        ByHand::Type(QString::number(++value));
+        ByHand::Keys({"Return"});
+        EXPECT_EQ(Saved.Take(), (Changes{{0x2F6, value}}));
+    }
 }
 
 } // namespace
