@@ -3,6 +3,7 @@
 #include "controls/grid/LinkLabel.h"
 #include "fivetone/ToneGrid.h"
 #include "model/DefaultData.h"
+#include "support/ByHand.h"
 #include "support/FormDriver.h"
 #include "support/SavedChanges.h"
 #include "support/ScriptedDesktop.h"
@@ -21,6 +22,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace tl58 {
 namespace {
@@ -305,6 +309,74 @@ TEST_P(FiveTonePageTest, AfterARefusalTheKeysAreBackOnTheRefusedCell) {
         EXPECT_EQ(Shown(Page, row, kUserColumn).trimmed(), value);
     }
     EXPECT_TRUE(Desk.Messages.isEmpty());
+}
+
+// The ways of leaving a field after typing into it, a click on `other` among them.
+std::vector<std::pair<const char*, std::function<void()>>> WaysOut(const QWidget& other, QPoint at) {
+    return {{"Tab", [] { ByHand::Keys({"Tab"}); }},
+            {"Shift+Tab", [] { ByHand::Keys({"shift+Tab"}); }},
+            {"Return", [] { ByHand::Keys({"Return"}); }},
+            {"a click elsewhere", [&other, at] { ByHand::Click(other, at); }}};
+}
+
+// However the cell is left, what the user types after the message goes into it again, and no editor is left open.
+TEST_P(FiveTonePageTest, AfterARefusalTheKeysAreBackOnTheCellByHand) {
+    SKIP_UNLESS_BY_HAND();
+    ShownWindow window;
+    window.layout()->addWidget(&Page);
+    Page.show();
+    const auto leave = qScopeGuard([this] { Page.setParent(nullptr); });
+    Desk.MessagesTakeTheKeys = true;
+    auto& table = *Page.findChild<QTableWidget*>();
+    window.resize(window.screen()->availableSize() * 3 / 4);
+    QCoreApplication::processEvents();
+    const auto centre = [&](int row) { return table.visualItemRect(table.item(row - 1, kUserColumn - 1)).center(); };
+    const QPoint period = table.viewport()->mapTo(Page.widget(), centre(kPeriodRow));
+    Page.ensureVisible(period.x(), period.y());
+    const QString tone = Shown(Page, kToneCount, kUserColumn);
+    int value = 100;
+    for (const auto& [way, out] : WaysOut(*table.viewport(), centre(kToneCount))) {
+        SCOPED_TRACE(way);
+        ByHand::Click(*table.viewport(), centre(kPeriodRow));
+        ByHand::Type("0");
+        out();
+        EXPECT_EQ(std::exchange(Desk.Messages, {}), QStringList{"The period time must be from 1 to 255 ms."});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table.hasFocus(); }));
+        EXPECT_EQ(table.currentRow() + 1, kPeriodRow);
+        EXPECT_EQ(table.currentColumn() + 1, kUserColumn);
+        EXPECT_TRUE(std::ranges::none_of(table.findChildren<QLineEdit*>(), &QWidget::isVisible)) << "an editor is open";
+
+        ByHand::Type(QString::number(++value));
+        ByHand::Keys({"Return"});
+        EXPECT_EQ(Shown(Page, kPeriodRow, kUserColumn).trimmed(), QString::number(value));
+        EXPECT_EQ(Shown(Page, kToneCount, kUserColumn), tone);
+    }
+}
+
+TEST_P(FiveTonePageTest, AfterARefusalTheKeysAreBackInTheCommonFieldByHand) {
+    SKIP_UNLESS_BY_HAND();
+    Desk.MessagesTakeTheKeys = true;
+    InDialog("Common", [&](QDialog& dialog) {
+        const FormDriver form(dialog);
+        const QString name = "Tones and Times/Extended 1st Tone (s)";
+        auto& field = form.Cell<QLineEdit>(name);
+        const QWidget& next = form.Cell("Tones and Times/Lead In Delay (s)");
+        int tenths = 0;
+        for (const auto& [way, out] : WaysOut(next, next.rect().center())) {
+            SCOPED_TRACE(way);
+            const QString before = field.text();
+            ByHand::Click(field, field.rect().center());
+            ByHand::Type("3.00");
+            out();
+            EXPECT_EQ(std::exchange(Desk.Messages, {}), QStringList{"Please enter a value from 0 to 2.55."});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return field.hasFocus(); }));
+            EXPECT_EQ(field.selectedText(), before);
+
+            ByHand::Type(QString("0.%1").arg(++tenths));
+            ByHand::Keys({"Return"});
+            EXPECT_EQ(form.Text(name), QString("0.%1").arg(tenths) + "0");
+        }
+    });
 }
 
 TEST_P(FiveTonePageTest, EditsAnEncodeEntry) {
