@@ -28,8 +28,8 @@ bool MovesFocusOrIsModifier(int key) {
 // mouse button is down nothing moves under the pointer, so that the release lands on what was pressed.
 FocusScrollArea::FocusScrollArea()
     : m_focusChanges(connect(qApp, &QApplication::focusChanged, this, [this] {
-          if (QApplication::mouseButtons() == Qt::NoButton)
-              ShowFocus();
+          if (!InClick())
+              ShowFocus(kFocusMargin, true);
           else
               m_movedByClick = true;
       })) {
@@ -55,17 +55,29 @@ void FocusScrollArea::EnsureVisible(const QRect& part, int margin) {
                   part.height() / 2 + 1 + std::max(0, std::min(margin, room.height())));
 }
 
+bool FocusScrollArea::InClick() const {
+    return QApplication::mouseButtons() != Qt::NoButton || m_afterClick.isActive();
+}
+
 QRect FocusScrollArea::PlaceOf(const QWidget& child) const {
     return {child.mapTo(widget(), QPoint()), child.size()};
 }
 
-QRect FocusScrollArea::KeptInView(const QWidget& focus) const {
+// A table's titles stand at its left and top edges.
+QRect FocusScrollArea::KeptInView(const QWidget& focus, bool arriving) const {
     const QRect whole = PlaceOf(focus);
     const auto* table = qobject_cast<const QAbstractItemView*>(&focus);
     if (table == nullptr || !table->currentIndex().isValid() || viewport()->rect().contains(QRect({}, whole.size())))
         return whole;
     const QRect cell = table->visualRect(table->currentIndex());
-    return {table->viewport()->mapTo(widget(), cell.topLeft()), cell.size()};
+    QRect kept(table->viewport()->mapTo(widget(), cell.topLeft()), cell.size());
+    if (!arriving)
+        return kept;
+    if (const QRect titled = kept.united({whole.left(), kept.top(), 1, 1}); titled.width() <= viewport()->width())
+        kept = titled;
+    if (const QRect titled = kept.united({kept.left(), whole.top(), 1, 1}); titled.height() <= viewport()->height())
+        kept = titled;
+    return kept;
 }
 
 const QWidget* FocusScrollArea::FocusInContents() const {
@@ -73,11 +85,11 @@ const QWidget* FocusScrollArea::FocusInContents() const {
     return focus != nullptr && widget() != nullptr && widget()->isAncestorOf(focus) ? focus : nullptr;
 }
 
-bool FocusScrollArea::ShowFocus(int margin) {
+bool FocusScrollArea::ShowFocus(int margin, bool arriving) {
     const QWidget* focus = FocusInContents();
     if (focus == nullptr)
         return false;
-    const QRect kept = KeptInView(*focus);
+    const QRect kept = KeptInView(*focus, arriving);
     const QPoint before = widget()->pos();
     if (!QRect(-before, viewport()->size()).contains(kept))
         EnsureVisible(kept, margin);
@@ -91,6 +103,7 @@ bool FocusScrollArea::ShowFocus(int margin) {
 bool FocusScrollArea::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
+        m_afterClick.stop(); // the keys show what they reach themselves
         if (watched == QApplication::focusWidget() && !MovesFocusOrIsModifier(static_cast<QKeyEvent*>(event)->key()) &&
             ShowFocus())
             viewport()->repaint(); // at once, so that a list which the key scrolls next has its rows to move
@@ -112,7 +125,7 @@ bool FocusScrollArea::eventFilter(QObject* watched, QEvent* event) {
 void FocusScrollArea::keyPressEvent(QKeyEvent* event) {
     QScrollArea::keyPressEvent(event);
     if (const QWidget* focus = FocusInContents()) {
-        const QRect kept = KeptInView(*focus);
+        const QRect kept = KeptInView(*focus, false);
         KeepBetween(*horizontalScrollBar(), kept.left(), kept.right(), viewport()->width());
         KeepBetween(*verticalScrollBar(), kept.top(), kept.bottom(), viewport()->height());
     }

@@ -15,6 +15,9 @@ public:
 
     // Scrolls, as far as the contents reach, to show that part of them with up to `margin` pixels around.
     void EnsureVisible(const QRect& part, int margin = 0);
+    // Whether a click is being made: a mouse button is down, or the time for a second click has not passed yet. The
+    // control that has the keys comes into view once it is done.
+    [[nodiscard]] bool InClick() const;
 
 protected:
     static constexpr int kFocusMargin = 50; // around a control that comes into view, as Tab leaves it
@@ -22,12 +25,12 @@ protected:
     // In the coordinates of the contents.
     QRect PlaceOf(const QWidget& child) const;
     // What must be in view of the control that has the keys: by default the control itself, or of a table larger
-    // than the window its current cell.
-    virtual QRect KeptInView(const QWidget& focus) const;
+    // than the window its current cell, and where they fit beside it its titles too when the keys have just come.
+    virtual QRect KeptInView(const QWidget& focus, bool arriving) const;
     // The control that has the keys, if it is in the contents.
     const QWidget* FocusInContents() const;
     // Brings it into view, where it is not wholly there, with up to `margin` pixels around; whether that scrolled.
-    bool ShowFocus(int margin = kFocusMargin);
+    bool ShowFocus(int margin = kFocusMargin, bool arriving = false);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A key that the control does not take scrolls the contents, but not the control out of view.

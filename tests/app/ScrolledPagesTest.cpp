@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -176,6 +177,10 @@ TEST_P(ScrolledPages, EveryListThatAPageOpensIsWhollyInViewAndSoIsItsHighlight) 
     // Down through more entries than a window holds, to the last, and on past it, where the list takes no key.
     std::vector<Qt::Key> keys(30, Qt::Key_Down);
     keys.insert(keys.end(), {Qt::Key_End, Qt::Key_Down, Qt::Key_Right});
+    // A list that a click opens comes into view once the time for a second click has passed: let that be short.
+    const int interval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(50);
+    const auto restore = qScopeGuard([interval] { QApplication::setDoubleClickInterval(interval); });
     int lists = 0;
     ForEachPage([&](const std::string& page) {
         SCOPED_TRACE(page);
@@ -191,6 +196,8 @@ TEST_P(ScrolledPages, EveryListThatAPageOpensIsWhollyInViewAndSoIsItsHighlight) 
             if (list == nullptr)
                 continue;
             ++lists;
+            // once the click is done.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Shown().contains(list->geometry()); }, 1000));
             ExpectListInView(*list);
             // The page moves no further than the list needs.
             if (titled &&

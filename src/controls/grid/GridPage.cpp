@@ -126,9 +126,9 @@ bool GridPage::focusNextPrevChild(bool next) {
 }
 
 // The first cell shown on a line with its row's title, where the window is wide enough for both.
-QRect GridPage::KeptInView(const QWidget& focus) const {
+QRect GridPage::KeptInView(const QWidget& focus, bool arriving) const {
     const auto cell = std::ranges::find(m_cells, &focus, &Cell::Widget);
-    const QRect own = CScrollPage::KeptInView(focus);
+    const QRect own = CScrollPage::KeptInView(focus, arriving);
     if (cell == m_cells.end() || !IsFirstOnLine(*cell))
         return own;
     const QRect titled = own | PlaceOf(*cell->Title);

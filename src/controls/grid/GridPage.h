@@ -39,7 +39,7 @@ protected:
     Workspace& Work() const { return m_workspace; }
 
     bool focusNextPrevChild(bool next) override;
-    QRect KeptInView(const QWidget& focus) const override;
+    QRect KeptInView(const QWidget& focus, bool arriving) const override;
 
 private:
     struct Cell {

@@ -10,6 +10,14 @@
 #include <algorithm>
 
 namespace tl58 {
+namespace {
+
+bool IsStep(int key) {
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
+           key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+} // namespace
 
 CPopupListBox::CPopupListBox(QWidget* parent) : QListWidget(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -42,6 +50,9 @@ void CPopupListBox::keyPressEvent(QKeyEvent* event) {
         QListWidget::keyPressEvent(event);
         if (currentRow() != before)
             emit ListSelect();
+        // A step past its ends does nothing, rather than scroll the page behind it.
+        if (IsStep(event->key()))
+            event->accept();
     }
 }
 
@@ -67,8 +78,9 @@ void ShowPopupList(CPopupListBox& list, QRect place, const QString& currentText,
     list.setGeometry({QPoint(std::clamp(x, 0, room.width()), std::clamp(place.y(), 0, room.height())), size});
     list.raise();
     list.show();
-    // Before it has the keys, so that the page moves no further than the list needs.
-    if (page != nullptr)
+    // Before it has the keys, so that the page moves no further than the list needs; but a list that a click opens
+    // comes into view once the click is done, so that nothing moves under the pointer.
+    if (page != nullptr && !page->InClick())
         page->EnsureVisible(list.geometry());
 
     const QList<QListWidgetItem*> matches = list.findItems(currentText, Qt::MatchExactly);
