@@ -45,7 +45,11 @@ private:
             wanted.rheight() += bar;
         if (wanted.height() > room.height())
             wanted.rwidth() += bar;
-        window.resize(wanted.boundedTo(room));
+        wanted = wanted.boundedTo(room);
+        // At a fractional scale the window manager allows only sizes that are whole steps of more than a screen pixel
+        // beyond the base size, and would cut this one to the step below; so the steps are counted from it.
+        window.setBaseSize(wanted);
+        window.resize(wanted);
         // Showing sized the window at first to a part of the screen; the scroll bars that it needed then may go.
         QEvent settle(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(&m_contents, &settle);

@@ -3,6 +3,7 @@
 #include "controls/grid/LinkLabel.h"
 #include "fivetone/ToneGrid.h"
 #include "model/DefaultData.h"
+#include "platform/ScreenRoom.h"
 #include "support/ByHand.h"
 #include "support/FormDriver.h"
 #include "support/SavedChanges.h"
@@ -193,7 +194,8 @@ TEST_P(FiveTonePageTest, TheToneTableIsWorkedByTheKeysFromTheFocusOn) {
     EXPECT_TRUE(Desk.Messages.isEmpty());
 }
 
-// Run at twice the scale on a 1366 x 768 screen too, where the lists and the settings are larger than the screen.
+// Run too on a 1366 x 768 screen with a window manager at several scales, fractional ones among them, where the lists
+// and the settings fit, or are larger than the screen one way or both.
 TEST_P(FiveTonePageTest, EachDialogFitsTheScreenWithItsButtonsInView) {
     for (const QString button : {"Common", "Encode", "Decode"}) {
         SCOPED_TRACE(button.toStdString());
@@ -207,15 +209,33 @@ TEST_P(FiveTonePageTest, EachDialogFitsTheScreenWithItsButtonsInView) {
                 EXPECT_TRUE(close->isVisible());
                 EXPECT_TRUE(dialog.rect().contains(place)) << close->text().toStdString();
             }
-            // Whatever the window has no room for can be scrolled to.
+            // The contents are whole in each direction in which the screen has room for the window; in one in which
+            // it is full, the window takes that room and the contents scroll.
             const auto* found = dialog.findChild<QScrollArea*>();
             ASSERT_NE(found, nullptr) << "the contents do not scroll";
             const QScrollArea& area = *found;
+            const QSize whole = dialog.sizeHint();
+            const QSize room = ScreenRoom(dialog);
             const QSize contents = area.widget()->size();
-            EXPECT_TRUE(contents.width() <= area.viewport()->width() || area.horizontalScrollBar()->isVisible());
-            EXPECT_TRUE(contents.height() <= area.viewport()->height() || area.verticalScrollBar()->isVisible());
-            EXPECT_GE(area.horizontalScrollBar()->maximum(), contents.width() - area.viewport()->width());
-            EXPECT_GE(area.verticalScrollBar()->maximum(), contents.height() - area.viewport()->height());
+            const QSize shown = area.viewport()->size();
+            // whole, room, window, contents, shown, scroll bar
+            const std::tuple<int, int, int, int, int, const QScrollBar*> directions[] = {
+                {whole.width(), room.width(), dialog.width(), contents.width(), shown.width(),
+                 area.horizontalScrollBar()},
+                {whole.height(), room.height(), dialog.height(), contents.height(), shown.height(),
+                 area.verticalScrollBar()},
+            };
+            for (const auto& [wanted, free, window, inside, inView, bar] : directions) {
+                SCOPED_TRACE(bar->orientation() == Qt::Horizontal ? "across" : "down");
+                const bool isFull = wanted > free;
+                EXPECT_EQ(bar->isVisible(), isFull) << "the window is " << window << " of " << wanted;
+                if (isFull) {
+                    EXPECT_EQ(window, free) << "the screen has room to spare";
+                    EXPECT_GE(bar->maximum(), inside - inView);
+                } else {
+                    EXPECT_LE(inside, inView) << "the contents are cut";
+                }
+            }
             // and the cursor brings the last cell of a list into view, and the titles again with the first cells.
             if (auto* table = dialog.findChild<QTableWidget*>()) {
                 table->setCurrentCell(table->rowCount() - 1, table->columnCount() - 1);

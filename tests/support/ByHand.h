@@ -13,7 +13,7 @@
 
 namespace tl58::ByHand {
 
-// Set by the script that runs such tests, once its window manager has taken the screen.
+// Set by the script that runs tests under a window manager, once that has started.
 inline bool Available() {
     return QGuiApplication::platformName() == "xcb" && qEnvironmentVariableIsSet("TL58_WINDOW_MANAGER");
 }
