@@ -5,11 +5,13 @@
 #include "controls/grid/LinkLabel.h"
 #include "controls/grid/PopupListBox.h"
 #include "pages/options/KeyAssignmentPage.h"
+#include "support/ByHand.h"
 #include "support/FullRadio.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -18,6 +20,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -145,6 +148,39 @@ protected:
                 std::abs(label->geometry().center().y() - cell.geometry().center().y()) < cell.height() / 2)
                 return label;
         return nullptr;
+    }
+
+    // Whether the list that is open was opened by it: a cell stays red, a key's button is marked.
+    static bool IsOpenFor(const QWidget& opener) {
+        if (const auto* cell = qobject_cast<const CLinkLabel*>(&opener))
+            return cell->IsCurrent();
+        return static_cast<const QPushButton&>(opener).isDefault();
+    }
+
+    // The first control that opens a list and that the window's lower edge cuts, with the page at its top left.
+    QWidget* CutOpener() {
+        Page().horizontalScrollBar()->setValue(0);
+        Page().verticalScrollBar()->setValue(0);
+        for (QWidget* opener : Openers()) {
+            const QRect part = Shown() & PlaceOf(*opener);
+            if (part.height() >= 4 && part.width() >= 4 && part.bottom() == Shown().bottom())
+                return opener;
+        }
+        return nullptr;
+    }
+
+    // Calls `visit(opener, point)` on the first cut opener of each page, with a point of its part in view; how many.
+    template <typename Visit>
+    int ForEachCutOpener(Visit visit) {
+        int visited = 0;
+        ForEachPage([&](const std::string& page) {
+            if (QWidget* opener = CutOpener()) {
+                SCOPED_TRACE(page + " " + opener->objectName().toStdString());
+                visit(*opener, opener->mapFrom(Page().widget(), (Shown() & PlaceOf(*opener)).center()));
+                ++visited;
+            }
+        });
+        return visited;
     }
 
     CPopupListBox* OpenList() const {
@@ -493,6 +529,86 @@ TEST_P(ScrolledPages, AClickOnAFiveToneCellLeavesItUnderThePointer) {
     WaitForTheClickToEnd();
     EXPECT_TRUE(Shown().contains(placeOf(row)));
     EXPECT_EQ(placeOf(row).bottom(), Shown().bottom()) << "the page moved further than the cell needs";
+}
+
+// The list opens where the cell stands, and comes into view only once the time for a double click has passed, so
+// that the second click of a double click lands on the same cell, and leaves its list open.
+TEST_P(ScrolledPages, APressOnACutCellOpensItsListWhereItStandsByHand) {
+    SKIP_UNLESS_BY_HAND();
+    const int pressed = ForEachCutOpener([&](QWidget& opener, QPoint at) {
+        const QPoint top = Page().widget()->pos();
+        ByHand::MoveTo(opener, at);
+        ByHand::Press();
+        EXPECT_EQ(Page().widget()->pos(), top) << "the page moved while the button was down";
+        ByHand::Release();
+        EXPECT_EQ(Page().widget()->pos(), top) << "the page moved at the release";
+        ASSERT_NE(OpenList(), nullptr);
+        ByHand::WaitForTheClickToEnd();
+        ExpectListInView(*OpenList());
+
+        Page().verticalScrollBar()->setValue(-top.y());
+        ByHand::Click(opener, at, 2);
+        EXPECT_EQ(Page().widget()->pos(), top) << "the page moved between the clicks";
+        ASSERT_NE(OpenList(), nullptr);
+        EXPECT_TRUE(IsOpenFor(opener)) << "another control's list is open";
+        ByHand::WaitForTheClickToEnd();
+    });
+    EXPECT_GE(pressed, 5);
+}
+
+// As in a list box, a key that the list cannot use does nothing.
+TEST_P(ScrolledPages, KeysPastTheEndsOfAnOpenListLeaveThePageWhereItIsByHand) {
+    SKIP_UNLESS_BY_HAND();
+    const int lists = ForEachCutOpener([&](QWidget& opener, QPoint at) {
+        ByHand::Click(opener, at);
+        ByHand::WaitForTheClickToEnd();
+        ASSERT_NE(OpenList(), nullptr);
+        const QPoint shown = Page().widget()->pos();
+        for (const QStringList& keys :
+             {QStringList{"End", "Down", "Down", "Next", "Right"}, QStringList{"Home", "Up", "Up", "Prior", "Left"}}) {
+            ByHand::Keys(keys);
+            EXPECT_EQ(Page().widget()->pos(), shown) << keys.join(' ').toStdString();
+            ASSERT_NE(OpenList(), nullptr);
+            ExpectListInView(*OpenList());
+        }
+    });
+    EXPECT_GE(lists, 5);
+}
+
+// Arriving by Tab from the tab strip or by Shift+Tab from the button beside it, wherever the page was scrolled to.
+TEST_P(ScrolledPages, TheKeysComingToTheFiveToneTableBringItsTitlesWhereTheyFitByHand) {
+    SKIP_UNLESS_BY_HAND();
+    Window->Tabs().SelectTab("5-Tone");
+    QCoreApplication::processEvents();
+    auto& table = *Page().widget()->findChild<QTableWidget*>();
+    auto& common = *Page().widget()->findChild<QPushButton*>();
+    const auto place = [&](const QWidget& part, QRect rect) {
+        return QRect(part.mapTo(Page().widget(), rect.topLeft()), rect.size());
+    };
+    const std::pair<QWidget*, const char*> ways[] = {{Window->findChild<QTabBar*>(), "Tab"}, {&common, "shift+Tab"}};
+    for (const auto& [from, key] : ways) {
+        SCOPED_TRACE(key);
+        from->setFocus();
+        for (QScrollBar* bar : {Page().horizontalScrollBar(), Page().verticalScrollBar()})
+            bar->setValue(bar->maximum());
+        ByHand::Keys({key});
+        ASSERT_EQ(QApplication::focusWidget(), &table) << QApplication::focusWidget()->metaObject()->className();
+        const int row = table.currentRow();
+        const int column = table.currentColumn();
+        const QRect cell = place(*table.viewport(), table.visualItemRect(table.item(row, column)));
+        EXPECT_TRUE(Shown().contains(cell));
+        const QHeaderView& rows = *table.verticalHeader();
+        const QHeaderView& columns = *table.horizontalHeader();
+        const QRect rowTitle = place(rows, {0, rows.sectionViewportPosition(row), rows.width(), rows.sectionSize(row)});
+        const QRect columnTitle =
+            place(columns, {columns.sectionViewportPosition(column), 0, columns.sectionSize(column), columns.height()});
+        if ((cell | rowTitle).width() <= Shown().width()) {
+            EXPECT_TRUE(Shown().contains(rowTitle)) << "the row's title is out of view";
+        }
+        if ((cell | columnTitle).height() <= Shown().height()) {
+            EXPECT_TRUE(Shown().contains(columnTitle)) << "the column's title is out of view";
+        }
+    }
 }
 
 // A sub-page gives the keys to its first cell before it is laid out.

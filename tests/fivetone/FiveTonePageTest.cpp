@@ -380,11 +380,15 @@ TEST_P(FiveTonePageTest, AfterARefusalTheKeysAreBackInTheCommonFieldByHand) {
         const FormDriver form(dialog);
         const QString name = "Tones and Times/Extended 1st Tone (s)";
         auto& field = form.Cell<QLineEdit>(name);
-        const QWidget& next = form.Cell("Tones and Times/Lead In Delay (s)");
+        QWidget& next = form.Cell("Tones and Times/Lead In Delay (s)");
         int tenths = 0;
         for (const auto& [way, out] : WaysOut(next, next.rect().center())) {
             SCOPED_TRACE(way);
             const QString before = field.text();
+            // Both in view, where the contents scroll.
+            auto& area = *dialog.findChild<QScrollArea*>();
+            area.ensureWidgetVisible(&next, 0, 0);
+            area.ensureWidgetVisible(&field, 0, 0);
             ByHand::Click(field, field.rect().center());
             ByHand::Type("3.00");
             out();
