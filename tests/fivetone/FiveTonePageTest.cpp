@@ -15,7 +15,6 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace tl58 {
 namespace {
@@ -84,10 +84,25 @@ protected:
         FAIL() << "no such button";
     }
 
+    // In a window whose first control is another, as the main window's tab strip is, where a message takes the keys.
+    QTableWidget& ShowInWindow() {
+        Window.emplace();
+        Window->layout()->addWidget(&Page);
+        Page.show();
+        Desk.MessagesTakeTheKeys = true;
+        return *Page.findChild<QTableWidget*>();
+    }
+
+    ~FiveTonePageTest() override {
+        if (Window)
+            Page.setParent(nullptr); // which the window would destroy
+    }
+
     ScriptedDesktop Desk;
     Workspace Work{Desk};
     SavedChanges Saved{Work, MakeDefaultData(VariantOf(GetParam(), true))};
     CFiveTonePage Page{Work};
+    std::optional<ShownWindow> Window;
 };
 
 INSTANTIATE_TEST_SUITE_P(, FiveTonePageTest, testing::Bool(),
@@ -308,13 +323,8 @@ TEST_P(FiveTonePageTest, StoresNothingThatIsRefusedCancelledOrNotTyped) {
 
 // So that the user can type again at once.
 TEST_P(FiveTonePageTest, AfterARefusalTheKeysAreBackOnTheRefusedCell) {
-    // In a window whose first control is another, as the main window's tab strip is.
-    ShownWindow window;
-    window.layout()->addWidget(&Page);
-    Page.show();
-    const auto leave = qScopeGuard([this] { Page.setParent(nullptr); });
-    Desk.MessagesTakeTheKeys = true;
-    auto& table = *Page.findChild<QTableWidget*>();
+    auto& table = ShowInWindow();
+    ShownWindow& window = *Window;
     const std::pair<int, QString> cases[] = {{1, "2000"}, {kToneCount, "300"}, {kPeriodRow, "200"}, {kGapRow, "5"}};
     for (const auto& [row, value] : cases) {
         SCOPED_TRACE(row);
@@ -342,13 +352,8 @@ std::vector<std::pair<const char*, std::function<void()>>> WaysOut(const QWidget
 // However the cell is left, what the user types after the message goes into it again, and no editor is left open.
 TEST_P(FiveTonePageTest, AfterARefusalTheKeysAreBackOnTheCellByHand) {
     SKIP_UNLESS_BY_HAND();
-    ShownWindow window;
-    window.layout()->addWidget(&Page);
-    Page.show();
-    const auto leave = qScopeGuard([this] { Page.setParent(nullptr); });
-    Desk.MessagesTakeTheKeys = true;
-    auto& table = *Page.findChild<QTableWidget*>();
-    window.resize(window.screen()->availableSize() * 3 / 4);
+    auto& table = ShowInWindow();
+    Window->resize(Window->screen()->availableSize() * 3 / 4);
     QCoreApplication::processEvents();
     const auto centre = [&](int row) { return table.visualItemRect(table.item(row - 1, kUserColumn - 1)).center(); };
     const QPoint period = table.viewport()->mapTo(Page.widget(), centre(kPeriodRow));
