@@ -575,6 +575,66 @@ TEST_P(ScrolledPages, KeysPastTheEndsOfAnOpenListLeaveThePageWhereItIsByHand) {
     EXPECT_GE(lists, 5);
 }
 
+// Past either end of an open list, or on one too short to scroll, the wheel moves nothing: neither on the list's rows
+// nor on its scroll bar. Beside the list it still scrolls the page.
+TEST_P(ScrolledPages, TheWheelOnAnOpenListTurnsOnlyTheListByHand) {
+    SKIP_UNLESS_BY_HAND();
+    int lists = 0;
+    int shortLists = 0;
+    ForEachPage([&](const std::string& page) {
+        SCOPED_TRACE(page);
+        // Of each page, the first list that scrolls and the first of two items.
+        QWidget* scrolling = nullptr;
+        QWidget* twoItems = nullptr;
+        for (QWidget* opener : Openers()) {
+            Page().ensureWidgetVisible(opener, 0, 0);
+            QTest::mouseClick(opener, Qt::LeftButton);
+            if (const CPopupListBox* list = OpenList(); list != nullptr && list->verticalScrollBar()->maximum() > 0)
+                scrolling = scrolling != nullptr ? scrolling : opener;
+            else if (list != nullptr && list->count() == 2)
+                twoItems = twoItems != nullptr ? twoItems : opener;
+        }
+        WaitForTheClickToEnd();
+        for (QWidget* opener : {scrolling, twoItems}) {
+            if (opener == nullptr)
+                continue;
+            SCOPED_TRACE(opener->objectName().toStdString());
+            Page().ensureWidgetVisible(opener);
+            ByHand::Click(*opener, opener->rect().center());
+            ByHand::WaitForTheClickToEnd();
+            CPopupListBox* list = OpenList();
+            ASSERT_NE(list, nullptr);
+            ASSERT_TRUE(IsOpenFor(*opener));
+            QScrollBar& rows = *list->verticalScrollBar();
+            const QPoint shown = Page().widget()->pos();
+            std::vector<const QWidget*> parts{list->viewport()};
+            if (rows.isVisible())
+                parts.push_back(&rows);
+            for (const QWidget* part : parts) {
+                ByHand::MoveTo(*part, part->rect().center());
+                for (const int notches : {12, -12}) {
+                    rows.setValue(notches > 0 ? rows.maximum() - 2 : 2); // a few rows short of the end
+                    ByHand::Wheel(notches);
+                    EXPECT_EQ(Page().widget()->pos(), shown)
+                        << notches << " notches on " << part->metaObject()->className();
+                    EXPECT_EQ(rows.value(), notches > 0 ? rows.maximum() : 0) << "the list has not turned";
+                    ASSERT_EQ(OpenList(), list);
+                }
+            }
+            ++(opener == scrolling ? lists : shortLists);
+        }
+        // Beside the list, at the window's left edge, the page turns.
+        if (const QScrollBar& bar = *Page().verticalScrollBar(); bar.maximum() > 0) {
+            const QPoint shown = Page().widget()->pos();
+            ByHand::MoveTo(*Page().viewport(), {2, Page().viewport()->height() / 2});
+            ByHand::Wheel(bar.value() < bar.maximum() ? 2 : -2);
+            EXPECT_NE(Page().widget()->pos(), shown) << "the wheel beside the list did not scroll the page";
+        }
+    });
+    EXPECT_GE(lists, 6);
+    EXPECT_GE(shortLists, 2);
+}
+
 // Arriving by Tab from the tab strip or by Shift+Tab from the button beside it, wherever the page was scrolled to.
 TEST_P(ScrolledPages, TheKeysComingToTheFiveToneTableBringItsTitlesWhereTheyFitByHand) {
     SKIP_UNLESS_BY_HAND();

@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace tl58::ByHand {
 
 // Set by the script that runs tests under a window manager, once that has started.
@@ -46,6 +48,11 @@ inline void Release() {
 inline void Click(const QWidget& widget, QPoint at, int clicks = 1) {
     MoveTo(widget, at);
     Do({"click", "--repeat", QString::number(clicks), "--delay", "60", "1"});
+}
+
+// Notches of the mouse wheel, as its X buttons: 5 turns it down, towards the user, and 4 up.
+inline void Wheel(int notches) {
+    Do({"click", "--repeat", QString::number(std::abs(notches)), "--delay", "30", notches > 0 ? "5" : "4"});
 }
 
 // Key names as the window system has them: "Down", "shift+Tab", "Return".

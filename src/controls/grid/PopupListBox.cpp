@@ -22,6 +22,9 @@ bool IsStep(int key) {
 CPopupListBox::CPopupListBox(QWidget* parent) : QListWidget(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
+    // The wheel turns the list alone, by its rows or its scroll bar: past its ends, or on a list too short to scroll,
+    // it does nothing, rather than scroll the page behind it.
+    setAttribute(Qt::WA_NoMousePropagation);
     hide();
     connect(this, &QListWidget::itemDoubleClicked, this, &CPopupListBox::ListEnter);
     connect(this, &QListWidget::itemClicked, this, &CPopupListBox::ListSelect);
