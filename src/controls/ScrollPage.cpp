@@ -15,12 +15,12 @@ CScrollPage::CScrollPage(const QString& helpTopic) {
 }
 
 // A page starts at its top left, unless a control of it has the keys: a new page may have given them to one before
-// it was laid out.
+// it was laid out, and they arrive there only now.
 void CScrollPage::resizeEvent(QResizeEvent* event) {
     FocusScrollArea::resizeEvent(event);
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
-    ShowFocus();
+    ShowFocus(kFocusMargin, true);
 }
 
 CScrollPage* PageOf(QWidget& widget) {

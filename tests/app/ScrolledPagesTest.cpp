@@ -2,6 +2,7 @@
 // open or have the keys in must stay in view. Keys go through the window system, as the user's do.
 
 #include "app/PageTable.h"
+#include "controls/grid/GridPage.h"
 #include "controls/grid/LinkLabel.h"
 #include "controls/grid/PopupListBox.h"
 #include "pages/options/KeyAssignmentPage.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
@@ -148,6 +150,19 @@ protected:
                 std::abs(label->geometry().center().y() - cell.geometry().center().y()) < cell.height() / 2)
                 return label;
         return nullptr;
+    }
+
+    // The title of the grid column that the cell stands in: the nearest above it.
+    const QWidget* ColumnTitleOf(const QWidget& cell) const {
+        const QWidget* found = nullptr;
+        for (const QWidget* title : Page().widget()->findChildren<QWidget*>(QRegularExpression("^title/"))) {
+            const QRect place = PlaceOf(*title);
+            const int centre = PlaceOf(cell).center().x();
+            if (place.left() <= centre && centre <= place.right() && place.bottom() < PlaceOf(cell).top() &&
+                (found == nullptr || place.top() > PlaceOf(*found).top()))
+                found = title;
+        }
+        return found;
     }
 
     // Whether the list that is open was opened by it: a cell stays red, a key's button is marked.
@@ -635,6 +650,36 @@ TEST_P(ScrolledPages, TheWheelOnAnOpenListTurnsOnlyTheListByHand) {
     EXPECT_GE(shortLists, 2);
 }
 
+// By Tab from the tab strip through the first stops of each grid page, and by Shift+Tab back: the cell that the keys
+// come to shows its column's title, where both fit in the window's height.
+TEST_P(ScrolledPages, TheKeysComingToAGridCellBringItsColumnTitleWhereBothFitByHand) {
+    SKIP_UNLESS_BY_HAND();
+    Window->resize(Window->sizeHint()); // as the program opens on this screen
+    QCoreApplication::processEvents();
+    int titled = 0;
+    ForEachPage([&](const std::string& page) {
+        if (dynamic_cast<const GridPage*>(&Page()) == nullptr)
+            return;
+        Window->findChild<QTabBar*>()->setFocus();
+        for (const char* key : {"Tab", "shift+Tab"}) {
+            for (int stop = 0; stop < 12; ++stop) {
+                ByHand::Keys({key});
+                const QWidget* focus = QApplication::focusWidget();
+                if (focus == nullptr || !Page().widget()->isAncestorOf(focus))
+                    break; // back on the tab strip
+                SCOPED_TRACE(page + " " + key + " to " + focus->objectName().toStdString());
+                ExpectKeptInView(*focus);
+                const QWidget* title = ColumnTitleOf(*focus);
+                if (title == nullptr || (PlaceOf(*focus) | PlaceOf(*title)).height() > Shown().height())
+                    continue;
+                EXPECT_TRUE(InView(*title)) << "its column's title is out of view";
+                ++titled;
+            }
+        }
+    });
+    EXPECT_GT(titled, 100);
+}
+
 // Arriving by Tab from the tab strip or by Shift+Tab from the button beside it, wherever the page was scrolled to.
 TEST_P(ScrolledPages, TheKeysComingToTheFiveToneTableBringItsTitlesWhereTheyFitByHand) {
     SKIP_UNLESS_BY_HAND();
@@ -671,23 +716,33 @@ TEST_P(ScrolledPages, TheKeysComingToTheFiveToneTableBringItsTitlesWhereTheyFitB
     }
 }
 
-// A sub-page gives the keys to its first cell before it is laid out.
+// A sub-page gives the keys to its first cell before it is laid out; the cell comes into view, and so does its
+// column's title where both fit.
 TEST_P(ScrolledPages, ASubPageOpensWithTheCellThatHasTheKeysInView) {
-    Window->Tabs().SelectTab("Zone");
     const char* buttons[] = {
         "Groups/1", "Advanced Features/0", "Basic Features/0", "Close", "Groups/2", "Advanced Features/0",
         "Close",    "Repeaters/1"};
-    for (const char* name : buttons) {
-        SCOPED_TRACE(name);
-        QCoreApplication::processEvents();
-        auto* button = Page().widget()->findChild<QWidget*>(name);
-        ASSERT_NE(button, nullptr);
-        Page().ensureWidgetVisible(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        const QWidget* focus = QApplication::focusWidget();
-        ASSERT_TRUE(focus != nullptr && Page().widget()->isAncestorOf(focus));
-        EXPECT_TRUE(InView(*focus)) << focus->objectName().toStdString();
+    // Also as the program opens on this screen.
+    for (const QSize size : {kSmallWindow, Window->sizeHint()}) {
+        Window->resize(size);
+        ShowPage(static_cast<int>(std::ssize(PageTable()))); // the zones
+        for (const char* name : buttons) {
+            SCOPED_TRACE(testing::Message() << name << " in a window of " << size.width() << " x " << size.height());
+            QCoreApplication::processEvents();
+            auto* button = Page().widget()->findChild<QWidget*>(name);
+            ASSERT_NE(button, nullptr);
+            Page().ensureWidgetVisible(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            const QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus != nullptr && Page().widget()->isAncestorOf(focus));
+            EXPECT_TRUE(InView(*focus)) << focus->objectName().toStdString();
+            // and its column's title, where both fit.
+            if (const QWidget* title = ColumnTitleOf(*focus);
+                title != nullptr && (PlaceOf(*focus) | PlaceOf(*title)).height() <= Shown().height()) {
+                EXPECT_TRUE(InView(*title)) << focus->objectName().toStdString();
+            }
+        }
     }
 }
 

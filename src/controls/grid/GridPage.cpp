@@ -125,14 +125,20 @@ bool GridPage::focusNextPrevChild(bool next) {
     return true;
 }
 
-// The first cell shown on a line with its row's title, where the window is wide enough for both.
+// The first cell shown on a line with its row's title, where the window is wide enough for both; and a cell that the
+// keys come to with its column's title too, where the window is high enough, so that the user sees whose it is.
 QRect GridPage::KeptInView(const QWidget& focus, bool arriving) const {
     const auto cell = std::ranges::find(m_cells, &focus, &Cell::Widget);
-    const QRect own = CScrollPage::KeptInView(focus, arriving);
-    if (cell == m_cells.end() || !IsFirstOnLine(*cell))
-        return own;
-    const QRect titled = own | PlaceOf(*cell->Title);
-    return titled.width() <= viewport()->width() ? titled : own;
+    QRect kept = CScrollPage::KeptInView(focus, arriving);
+    const auto addWhereItFits = [this, &kept](const QWidget& title) {
+        if (const QRect titled = kept | PlaceOf(title); QRect({}, viewport()->size()).contains({{}, titled.size()}))
+            kept = titled;
+    };
+    if (cell != m_cells.end() && IsFirstOnLine(*cell))
+        addWhereItFits(*cell->Title);
+    if (cell != m_cells.end() && cell->ColumnTitle != nullptr && arriving)
+        addWhereItFits(*cell->ColumnTitle);
+    return kept;
 }
 
 void GridPage::MoveFocus(const QWidget* from, bool forward) {

@@ -46,8 +46,9 @@ private:
         const GridRow& Row;
         int Column;
         QWidget* Widget = nullptr;
-        int Item = kDefaultItem;  // as of the last fill
-        QWidget* Title = nullptr; // of its line
+        int Item = kDefaultItem;        // as of the last fill
+        QWidget* Title = nullptr;       // of its line
+        QWidget* ColumnTitle = nullptr; // above it
     };
 
     // GridPageLayout.cpp

@@ -157,6 +157,7 @@ void GridPage::AddColumn(QGridLayout& layout, int column, int titleLine) {
         if (Is<GridButton>(row) || Is<GridHeading>(row) || (isDefault && !row.Default))
             return;
         Place(layout, AddCell(row, column), line, place, row.SharesLine);
+        m_cells.back().ColumnTitle = title;
         if (const QLayoutItem* caption = layout.itemAtPosition(line, kCaptionPlace))
             m_cells.back().Title = caption->widget();
     });
@@ -166,8 +167,10 @@ void GridPage::AddButtons(QGridLayout& layout, int titleLine) {
     ForEachRow(m_grid, titleLine, [&](const GridRow& row, int line) {
         const auto* button = std::get_if<GridButton>(&row.Control);
         if (button && button->PerColumn) {
-            for (int column = 1; column <= m_grid.Columns.PerBlock; ++column)
+            for (int column = 1; column <= m_grid.Columns.PerBlock; ++column) {
                 layout.addWidget(AddCell(row, column), line, kFirstItemPlace + column - 1);
+                m_cells.back().ColumnTitle = layout.itemAtPosition(titleLine, kFirstItemPlace + column - 1)->widget();
+            }
         } else if (button) {
             QWidget* wide = AddCell(row, kDefaultColumn);
             layout.setRowMinimumHeight(line, wide->sizeHint().height() + 2 * kGap);
