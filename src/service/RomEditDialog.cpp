@@ -34,6 +34,24 @@ bool IsEditable(const MemoryLayout& layout, int address) {
     return address / 2 <= layout.EditableEepromEnd || address / kBlockSize > layout.LastEepromBlock();
 }
 
+QString BlockHeading(int block, int lastBlock) {
+    return ToQt(fmt::sprintf("Block %02XH of %02XH", block, lastBlock));
+}
+
+QString LineAddress(int address) {
+    return ToQt(fmt::sprintf("%04X ", address));
+}
+
+// The width of the widest of `count` texts, measured as the label measures its own.
+template <typename Text>
+int WidestText(const QLabel& label, int count, Text text) {
+    constexpr QRect kRoom(0, 0, 2000, 2000);
+    int widest = 0;
+    for (int index = 0; index < count; ++index)
+        widest = std::max(widest, label.fontMetrics().boundingRect(kRoom, Qt::AlignLeft, text(index)).width());
+    return widest + label.contentsMargins().left() + label.contentsMargins().right();
+}
+
 } // namespace
 
 CRomEditDialog::CRomEditDialog(Workspace& workspace, Cable cable, std::function<bool()> askSaveChanges, QWidget* parent)
@@ -141,18 +159,32 @@ void CRomEditDialog::ShowBlock(int block) {
     TakeOverPageEdits();
 }
 
+// The heading and the addresses as wide as the widest of the layout's, so that nothing moves as its blocks step.
+void CRomEditDialog::HoldWidths(int lastBlock) {
+    m_widthsFor = lastBlock;
+    m_title->setMinimumWidth(
+        WidestText(*m_title, lastBlock + 1, [lastBlock](int block) { return BlockHeading(block, lastBlock); }));
+    const int addresses = WidestText(*m_addresses.front(), (lastBlock + 1) * kBlockSize / kBytesPerLine,
+                                     [](int line) { return LineAddress(line * kBytesPerLine); });
+    for (QLabel* address : m_addresses)
+        address->setMinimumWidth(addresses);
+}
+
 void CRomEditDialog::FillControls() {
     const RadioData& radio = m_workspace.Data();
     const bool usable = !m_workspace.ImageIsStale();
-    m_block = std::clamp(m_block, 0, LastBlock());
-    m_title->setText(ToQt(fmt::sprintf("Block %02XH of %02XH", m_block, LastBlock())));
+    const int lastBlock = LastBlock();
+    if (lastBlock != m_widthsFor)
+        HoldWidths(lastBlock);
+    m_block = std::clamp(m_block, 0, lastBlock);
+    m_title->setText(BlockHeading(m_block, lastBlock));
     m_problem->setVisible(!usable);
     for (QWidget* button : m_needImage)
         button->setEnabled(usable);
     for (int index = 0; index < kBlockSize; ++index) {
         const int address = m_block * kBlockSize + index;
         if (index % kBytesPerLine == 0)
-            m_addresses[index / kBytesPerLine]->setText(ToQt(fmt::sprintf("%04X ", address)));
+            m_addresses[index / kBytesPerLine]->setText(LineAddress(address));
         CHexCodeEdit& cell = *m_cells[index];
         cell.setEnabled(usable && IsEditable(m_workspace.Config(radio.IsPortable).Layout, address));
         const QString text = ToQt(fmt::sprintf("%02X", ByteAt(radio, address)));

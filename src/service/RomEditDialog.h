@@ -39,6 +39,7 @@ private:
 
     // False when they cannot be encoded.
     bool TakeOverPageEdits();
+    void HoldWidths(int lastBlock);
     void FillControls();
     void StoreByte(int index);
     int LastBlock() const;
@@ -50,6 +51,7 @@ private:
     Cable m_cable;
     std::function<bool()> m_askSaveChanges;
     int m_block = 0;
+    int m_widthsFor = -1; // the last block of the layout that the labels have room for
     QLabel* m_title;
     QLabel* m_problem;
     std::vector<QLabel*> m_addresses;

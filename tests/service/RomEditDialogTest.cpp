@@ -1,5 +1,6 @@
 #include "service/RomEditDialog.h"
 #include "controls/Buttons.h"
+#include "support/ByHand.h"
 #include "support/ScriptedDesktop.h"
 #include "support/SimulatedCable.h"
 #include "workspace/Workspace.h"
@@ -46,6 +47,73 @@ TEST(RomEditDialogTest, BrowsesTheBlocksOfTheLayoutInUse) {
         EXPECT_EQ(shown(), test.LastTitle);
         editor->ShowBlock(-1);
         EXPECT_EQ(shown().substr(0, 10), "Block 00H ");
+    }
+}
+
+// The editor opens as wide as the widest heading of its layout needs: stepping, by a click on an arrow, by holding it
+// down, by keys and through every block, neither resizes the window nor moves the arrows under the pointer.
+TEST(RomEditDialogTest, NothingMovesAsTheBlocksStepByHand) {
+    SKIP_UNLESS_BY_HAND();
+    for (const int variant : {0, 2}) {
+        SCOPED_TRACE(kVariants[variant].IsPortable ? "portable" : "mobile");
+        ScriptedDesktop desk;
+        Workspace work(desk);
+        work.ChangeModel(kVariants[variant]);
+        SimulatedCable bench;
+        QWidget owner;
+        auto* editor = new CRomEditDialog(
+            work, bench.Ends(), [] { return true; }, &owner);
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        const QLabel& title = *editor->findChild<QLabel*>();
+        const QList<CRepeatButton*> arrows = editor->findChildren<CRepeatButton*>();
+        ASSERT_EQ(arrows.size(), 2);
+        CRepeatButton& next = *arrows.back();
+        const auto where = [&] {
+            const QRect window = editor->windowHandle()->geometry();
+            const QPoint left = arrows.front()->mapTo(editor, QPoint());
+            const QPoint right = next.mapTo(editor, QPoint());
+            return QString("window %1 x %2 at %3, %4; arrows at %5, %6 and %7, %8")
+                .arg(window.width())
+                .arg(window.height())
+                .arg(window.x())
+                .arg(window.y())
+                .arg(left.x())
+                .arg(left.y())
+                .arg(right.x())
+                .arg(right.y())
+                .toStdString();
+        };
+        const auto opened = where();
+        const auto expectStill = [&](const char* how) {
+            QTest::qWait(20); // for the window manager's answer to a resize
+            EXPECT_EQ(where(), opened) << how << ", at " << title.text().toStdString();
+        };
+
+        for (int click = 0; click < 3; ++click) {
+            ByHand::Click(next, next.rect().center());
+            expectStill("by a click");
+        }
+        const auto shownBlock = [&title] { return title.text().mid(6, 2).toInt(nullptr, 16); };
+        const int held = shownBlock();
+        ByHand::MoveTo(next, next.rect().center());
+        ByHand::Press();
+        QTest::qWait(1500);
+        expectStill("while the arrow is held down");
+        ByHand::Release();
+        EXPECT_GT(shownBlock(), held + 2) << "the held arrow did not repeat";
+        next.setFocus();
+        ByHand::Keys({"space", "space", "Return", "Return"});
+        expectStill("by keys");
+        for (int block = 0; block <= 0x100; ++block) {
+            editor->ShowBlock(block);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(where(), opened) << title.text().toStdString();
+            for (const QLabel* label : editor->findChildren<QLabel*>())
+                ASSERT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString() << " is cut";
+        }
+        expectStill("through every block");
+        delete editor;
     }
 }
 
