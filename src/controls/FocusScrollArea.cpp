@@ -63,6 +63,11 @@ QRect FocusScrollArea::PlaceOf(const QWidget& child) const {
     return {child.mapTo(widget(), QPoint()), child.size()};
 }
 
+void FocusScrollArea::AddWhereItFits(QRect& kept, const QRect& title) const {
+    if (const QRect titled = kept | title; viewport()->rect().contains(QRect({}, titled.size())))
+        kept = titled;
+}
+
 // A table's titles stand at its left and top edges.
 QRect FocusScrollArea::KeptInView(const QWidget& focus, bool arriving) const {
     const QRect whole = PlaceOf(focus);
@@ -71,12 +76,10 @@ QRect FocusScrollArea::KeptInView(const QWidget& focus, bool arriving) const {
         return whole;
     const QRect cell = table->visualRect(table->currentIndex());
     QRect kept(table->viewport()->mapTo(widget(), cell.topLeft()), cell.size());
-    if (!arriving)
-        return kept;
-    if (const QRect titled = kept.united({whole.left(), kept.top(), 1, 1}); titled.width() <= viewport()->width())
-        kept = titled;
-    if (const QRect titled = kept.united({kept.left(), whole.top(), 1, 1}); titled.height() <= viewport()->height())
-        kept = titled;
+    if (arriving) {
+        AddWhereItFits(kept, {whole.left(), kept.top(), 1, 1});
+        AddWhereItFits(kept, {kept.left(), whole.top(), 1, 1});
+    }
     return kept;
 }
 

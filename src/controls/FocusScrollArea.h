@@ -24,6 +24,8 @@ protected:
 
     // In the coordinates of the contents.
     QRect PlaceOf(const QWidget& child) const;
+    // Widens `kept` to take in `title` too, where the window has room for both.
+    void AddWhereItFits(QRect& kept, const QRect& title) const;
     // What must be in view of the control that has the keys: by default the control itself, or of a table larger
     // than the window its current cell, and where they fit beside it its titles too when the keys have just come.
     virtual QRect KeptInView(const QWidget& focus, bool arriving) const;

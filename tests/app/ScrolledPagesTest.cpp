@@ -165,6 +165,16 @@ protected:
         return found;
     }
 
+    // Whether the cell's column title is in view, where the window has room for it and the cell: false where it need
+    // not be.
+    bool ExpectColumnTitleInViewWhereItFits(const QWidget& cell) const {
+        const QWidget* title = ColumnTitleOf(cell);
+        if (title == nullptr || (PlaceOf(cell) | PlaceOf(*title)).height() > Shown().height())
+            return false;
+        EXPECT_TRUE(InView(*title)) << "the column title of " << cell.objectName().toStdString() << " is out of view";
+        return true;
+    }
+
     // Whether the list that is open was opened by it: a cell stays red, a key's button is marked.
     static bool IsOpenFor(const QWidget& opener) {
         if (const auto* cell = qobject_cast<const CLinkLabel*>(&opener))
@@ -669,11 +679,7 @@ TEST_P(ScrolledPages, TheKeysComingToAGridCellBringItsColumnTitleWhereBothFitByH
                     break; // back on the tab strip
                 SCOPED_TRACE(page + " " + key + " to " + focus->objectName().toStdString());
                 ExpectKeptInView(*focus);
-                const QWidget* title = ColumnTitleOf(*focus);
-                if (title == nullptr || (PlaceOf(*focus) | PlaceOf(*title)).height() > Shown().height())
-                    continue;
-                EXPECT_TRUE(InView(*title)) << "its column's title is out of view";
-                ++titled;
+                titled += ExpectColumnTitleInViewWhereItFits(*focus) ? 1 : 0;
             }
         }
     });
@@ -737,11 +743,7 @@ TEST_P(ScrolledPages, ASubPageOpensWithTheCellThatHasTheKeysInView) {
             const QWidget* focus = QApplication::focusWidget();
             ASSERT_TRUE(focus != nullptr && Page().widget()->isAncestorOf(focus));
             EXPECT_TRUE(InView(*focus)) << focus->objectName().toStdString();
-            // and its column's title, where both fit.
-            if (const QWidget* title = ColumnTitleOf(*focus);
-                title != nullptr && (PlaceOf(*focus) | PlaceOf(*title)).height() <= Shown().height()) {
-                EXPECT_TRUE(InView(*title)) << focus->objectName().toStdString();
-            }
+            ExpectColumnTitleInViewWhereItFits(*focus);
         }
     }
 }

@@ -54,11 +54,20 @@ TEST(RomEditDialogTest, BrowsesTheBlocksOfTheLayoutInUse) {
 // down, by keys and through every block, neither resizes the window nor moves the arrows under the pointer.
 TEST(RomEditDialogTest, NothingMovesAsTheBlocksStepByHand) {
     SKIP_UNLESS_BY_HAND();
-    for (const int variant : {0, 2}) {
-        SCOPED_TRACE(kVariants[variant].IsPortable ? "portable" : "mobile");
+    // The mobile's and the portable's layouts, and the small one.
+    const struct {
+        int Variant;
+        std::uint32_t FlashStart;
+        int EepromEnd;
+    } cases[] = {{0, kMobileFlashStart, 127}, {2, 0x1A500, 127}, {0, 0x1DC00, 63}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << test.Variant << ", flash at " << std::hex << test.FlashStart);
         ScriptedDesktop desk;
         Workspace work(desk);
-        work.ChangeModel(kVariants[variant]);
+        work.ChangeModel(kVariants[test.Variant]);
+        MemoryLayout& layout = (kVariants[test.Variant].IsPortable ? work.PortableConfig : work.MobileConfig).Layout;
+        layout = FindLayout(test.FlashStart).value();
+        layout.EepromEnd = test.EepromEnd;
         SimulatedCable bench;
         QWidget owner;
         auto* editor = new CRomEditDialog(

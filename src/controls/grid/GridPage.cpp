@@ -130,14 +130,10 @@ bool GridPage::focusNextPrevChild(bool next) {
 QRect GridPage::KeptInView(const QWidget& focus, bool arriving) const {
     const auto cell = std::ranges::find(m_cells, &focus, &Cell::Widget);
     QRect kept = CScrollPage::KeptInView(focus, arriving);
-    const auto addWhereItFits = [this, &kept](const QWidget& title) {
-        if (const QRect titled = kept | PlaceOf(title); QRect({}, viewport()->size()).contains({{}, titled.size()}))
-            kept = titled;
-    };
     if (cell != m_cells.end() && IsFirstOnLine(*cell))
-        addWhereItFits(*cell->Title);
+        AddWhereItFits(kept, PlaceOf(*cell->Title));
     if (cell != m_cells.end() && cell->ColumnTitle != nullptr && arriving)
-        addWhereItFits(*cell->ColumnTitle);
+        AddWhereItFits(kept, PlaceOf(*cell->ColumnTitle));
     return kept;
 }
 
